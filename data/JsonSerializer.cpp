@@ -1,0 +1,227 @@
+#include "data/JsonSerializer.h"
+
+#include <cerrno>
+#include <cmath>
+#include <limits>
+#include <cstdio>
+#include <iostream>
+
+#include <rapidjson/error/en.h>
+#include <rapidjson/filereadstream.h>
+#include <unistd.h>
+
+namespace {
+constexpr std::size_t kWriteBufferSize = 655360;
+constexpr std::size_t kReadBufferSize = 65536;
+// Iterative parsing keeps deeply nested files from exhausting the stack; encoding validation
+// turns text that is not UTF-8 into a parse error instead of strings the game cannot show.
+constexpr unsigned kParseFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag;
+
+void ReportMember(const std::string& where, const char* key, const char* kind) {
+  std::cout << where << ": key \"" << key << "\" is missing or not " << kind << std::endl;
+}
+}  // namespace
+
+JsonSerializer::JsonSerializer() = default;
+
+JsonSerializer::~JsonSerializer() {
+  Close();
+  ReleaseWriter();
+}
+
+std::string JsonSerializer::PathFor(const std::string& name) {
+  return "Source Files/Assets/Json File/" + name + ".json";
+}
+
+bool JsonSerializer::Open(const std::string& name) {
+  Close();
+  path = PathFor(name);
+  file = std::fopen(path.c_str(), "r");
+  std::cout << path << std::endl;
+  if (!file) {
+    std::cout << name << "cannot be opened." << std::endl;
+    return false;
+  }
+  return true;
+}
+
+bool JsonSerializer::OpenForWrite(const std::string& name) {
+  Close();
+  path = PathFor(name);
+  tempPath = path + ".saving";
+  lastWriteOk = false;
+  file = std::fopen(tempPath.c_str(), "w");
+  if (!file) {
+    std::cout << "fopen failed errno: " << errno << std::endl;
+    return false;
+  }
+  writing = true;
+  return true;
+}
+
+bool JsonSerializer::Parse() {
+  if (!file) {
+    std::cout << "Cannot be parsed." << std::endl;
+    return false;
+  }
+  char buffer[kReadBufferSize];
+  rapidjson::FileReadStream stream(file, buffer, sizeof buffer);
+  document.ParseStream<kParseFlags>(stream);
+  if (document.HasParseError()) {
+    std::cout << "Cannot be parsed." << std::endl;
+    std::cout << path << ": " << rapidjson::GetParseError_En(document.GetParseError())
+              << " at offset " << document.GetErrorOffset() << std::endl;
+    document.SetObject();
+    return false;
+  }
+  return true;
+}
+
+void JsonSerializer::Close() {
+  if (!file) return;
+  if (!writing) {
+    std::fclose(file);
+    file = nullptr;
+    return;
+  }
+  // A save counts only when every byte reached the disk; until then the old level stays.
+  writing = false;
+  bool ok = writer == nullptr || writer->IsComplete();
+  if (writeStream) writeStream->Flush();
+  ok = ok && std::fflush(file) == 0 && std::ferror(file) == 0 && fsync(fileno(file)) == 0;
+  ok = std::fclose(file) == 0 && ok;
+  file = nullptr;
+  if (ok && std::rename(tempPath.c_str(), path.c_str()) != 0) ok = false;
+  if (!ok) {
+    std::cout << path << ": the level could not be saved (errno " << errno
+              << "); the old file is unchanged" << std::endl;
+    std::remove(tempPath.c_str());
+  }
+  lastWriteOk = ok;
+}
+
+bool JsonSerializer::BeginWrite() {
+  ReleaseWriter();
+  if (!file) return false;
+  writeBuffer.reset(new char[kWriteBufferSize]);
+  writeStream.reset(new rapidjson::FileWriteStream(file, writeBuffer.get(), kWriteBufferSize));
+  writer = new Writer(*writeStream);
+  writer->SetIndent(' ', 4);
+  return true;
+}
+
+void JsonSerializer::ReleaseWriter() {
+  delete writer;
+  writer = nullptr;
+  writeStream.reset();
+  writeBuffer.reset();
+}
+
+std::int32_t JsonSerializer::ReadInt(const rapidjson::Value& value) {
+  return value.IsInt() ? value.GetInt() : 0;
+}
+
+float JsonSerializer::ReadFloat(const rapidjson::Value& value) {
+  if (!value.IsNumber()) return 0.0f;
+  // A number beyond float range would be undefined to convert; the nearest float stands in.
+  const double d = value.GetDouble();
+  if (d > std::numeric_limits<float>::max()) return std::numeric_limits<float>::max();
+  if (d < -std::numeric_limits<float>::max()) return -std::numeric_limits<float>::max();
+  return static_cast<float>(d);
+}
+
+std::string JsonSerializer::ReadString(const rapidjson::Value& value) {
+  return value.IsString() ? std::string(value.GetString(), value.GetStringLength()) : std::string();
+}
+
+Vec3 JsonSerializer::ReadVec3(const rapidjson::Value& value) {
+  if (!value.IsArray() || value.Size() < 3) return {};
+  for (rapidjson::SizeType i = 0; i < 3; ++i) {
+    if (!value[i].IsNumber()) return {};
+  }
+  return {ReadFloat(value[0]), ReadFloat(value[1]), ReadFloat(value[2])};
+}
+
+bool JsonSerializer::ReadIntMember(const rapidjson::Value& object, const char* key,
+                                   std::int32_t& out, const std::string& where) {
+  if (object.IsObject()) {
+    auto it = object.FindMember(key);
+    if (it != object.MemberEnd() && it->value.IsInt()) {
+      out = it->value.GetInt();
+      return true;
+    }
+  }
+  ReportMember(where, key, "an integer");
+  return false;
+}
+
+bool JsonSerializer::ReadFloatMember(const rapidjson::Value& object, const char* key, float& out,
+                                     const std::string& where) {
+  if (object.IsObject()) {
+    auto it = object.FindMember(key);
+    if (it != object.MemberEnd() && it->value.IsNumber()) {
+      out = ReadFloat(it->value);
+      return true;
+    }
+  }
+  ReportMember(where, key, "a number");
+  return false;
+}
+
+bool JsonSerializer::ReadStringMember(const rapidjson::Value& object, const char* key,
+                                      std::string& out, const std::string& where) {
+  if (object.IsObject()) {
+    auto it = object.FindMember(key);
+    if (it != object.MemberEnd() && it->value.IsString()) {
+      out = ReadString(it->value);
+      return true;
+    }
+  }
+  ReportMember(where, key, "a string");
+  return false;
+}
+
+bool JsonSerializer::ReadVec3Member(const rapidjson::Value& object, const char* key, Vec3& out,
+                                    const std::string& where) {
+  if (object.IsObject()) {
+    auto it = object.FindMember(key);
+    if (it != object.MemberEnd() && it->value.IsArray() && it->value.Size() >= 3 &&
+        it->value[0].IsNumber() && it->value[1].IsNumber() && it->value[2].IsNumber()) {
+      out = ReadVec3(it->value);
+      return true;
+    }
+  }
+  ReportMember(where, key, "an array of three numbers");
+  return false;
+}
+
+const rapidjson::Value* JsonSerializer::ArrayMember(const rapidjson::Value& object,
+                                                    const char* key, const std::string& where) {
+  if (object.IsObject()) {
+    auto it = object.FindMember(key);
+    if (it != object.MemberEnd() && it->value.IsArray()) return &it->value;
+  }
+  ReportMember(where, key, "an array");
+  return nullptr;
+}
+
+void JsonSerializer::WriteKey(const char* key) { writer->Key(key); }
+void JsonSerializer::WriteInt(std::int32_t value) { writer->Int(value); }
+void JsonSerializer::WriteFloat(float value) {
+  // JSON has no NaN or infinity; writing one would leave a member without a value.
+  writer->Double(std::isfinite(value) ? static_cast<double>(value) : 0.0);
+}
+void JsonSerializer::WriteString(const std::string& value) {
+  writer->String(value.c_str(), static_cast<rapidjson::SizeType>(value.size()));
+}
+void JsonSerializer::WriteVec3(const Vec3& value) {
+  writer->StartArray();
+  WriteFloat(value.x);
+  WriteFloat(value.y);
+  WriteFloat(value.z);
+  writer->EndArray();
+}
+void JsonSerializer::StartObject() { writer->StartObject(); }
+void JsonSerializer::EndObject() { writer->EndObject(); }
+void JsonSerializer::StartArray() { writer->StartArray(); }
+void JsonSerializer::EndArray() { writer->EndArray(); }

@@ -1,0 +1,101 @@
+#pragma once
+// Access to the JSON files of the asset tree: a short name maps to
+// "Source Files/Assets/Json File/<name>.json". Reading: Open, Parse, walk document, Close.
+// Writing: OpenForWrite, BeginWrite, the writer calls of one root object, Close.
+//
+// Every file is outside input. The member readers below never let a missing key or a wrong type
+// reach RapidJSON's assertions: they print one line naming the file and the key and give a default.
+// Writes go to a temporary file beside the target that replaces it only once it is complete, so a
+// failed save never leaves a truncated file behind.
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include <rapidjson/document.h>
+#include <rapidjson/filewritestream.h>
+#include <rapidjson/prettywriter.h>
+
+#include "engine/Vec3.h"
+
+class Serializer {
+ public:
+  virtual ~Serializer() = default;
+  virtual bool Unused0() { return true; }
+  virtual bool Parse() = 0;
+  virtual void Close() = 0;
+  virtual bool Unused1() { return true; }
+  virtual bool BeginWrite() = 0;
+};
+
+class JsonSerializer : public Serializer {
+ public:
+  using Writer = rapidjson::PrettyWriter<rapidjson::FileWriteStream>;
+
+  JsonSerializer();
+  ~JsonSerializer() override;
+  JsonSerializer(const JsonSerializer&) = delete;
+  JsonSerializer& operator=(const JsonSerializer&) = delete;
+
+  /// "Source Files/Assets/Json File/" + name + ".json".
+  static std::string PathFor(const std::string& name);
+
+  bool Open(const std::string& name);
+  bool OpenForWrite(const std::string& name);
+  bool Parse() override;
+  /// Closes the file once. After a write, the finished temporary file replaces the target.
+  void Close() override;
+  bool BeginWrite() override;
+
+  /// True when the last write was completed and renamed over its target.
+  bool LastWriteSucceeded() const { return lastWriteOk; }
+  /// The path of the file opened last (for messages).
+  const std::string& CurrentPath() const { return path; }
+
+  // Value readers: a value of the wrong type yields 0, 0.0f, "" or (0, 0, 0).
+  static std::int32_t ReadInt(const rapidjson::Value& value);
+  static float ReadFloat(const rapidjson::Value& value);
+  static std::string ReadString(const rapidjson::Value& value);
+  static Vec3 ReadVec3(const rapidjson::Value& value);
+
+  // Member readers: true when object holds key with the right type; otherwise one line
+  // "<where>: key "<key>" is missing or not <kind>" and out is left as it was.
+  static bool ReadIntMember(const rapidjson::Value& object, const char* key, std::int32_t& out,
+                            const std::string& where);
+  static bool ReadFloatMember(const rapidjson::Value& object, const char* key, float& out,
+                              const std::string& where);
+  static bool ReadStringMember(const rapidjson::Value& object, const char* key, std::string& out,
+                               const std::string& where);
+  static bool ReadVec3Member(const rapidjson::Value& object, const char* key, Vec3& out,
+                             const std::string& where);
+  /// Finds an array member, reporting like the readers above.
+  static const rapidjson::Value* ArrayMember(const rapidjson::Value& object, const char* key,
+                                             const std::string& where);
+
+  // Writer helpers (after BeginWrite).
+  void WriteKey(const char* key);
+  void WriteInt(std::int32_t value);
+  /// Written as the shortest decimal that reads back as the same double: 0.1f gives
+  /// 0.10000000149011612, 2.0f gives 2.0.
+  void WriteFloat(float value);
+  void WriteString(const std::string& value);
+  void WriteVec3(const Vec3& value);
+  void StartObject();
+  void EndObject();
+  void StartArray();
+  void EndArray();
+
+  Writer* writer = nullptr;
+  rapidjson::Document document;
+  std::FILE* file = nullptr;
+
+ private:
+  void ReleaseWriter();
+
+  std::unique_ptr<char[]> writeBuffer;
+  std::unique_ptr<rapidjson::FileWriteStream> writeStream;
+  std::string path;
+  std::string tempPath;
+  bool writing = false;
+  bool lastWriteOk = false;
+};

@@ -1,0 +1,62 @@
+#pragma once
+// The one core object: the ordered systems, the frame loop with its clamped time step and
+// profiler timings, and message delivery by system name or to every system.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/EditorState.h"
+#include "engine/Messages.h"
+
+class System;
+
+/// Process-wide copy of the frame time step, read by many systems instead of their argument.
+extern float gDeltaTime;
+
+class Engine {
+ public:
+  static Engine* Instance;
+
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  /// Appends a system; registration order is the order of initialising, updating, shutting down
+  /// and deleting. The Engine owns the system.
+  void AddSystem(System* system);
+  void InitializeAllSystems();
+  /// Runs frames until running is false at the end of a frame.
+  void GameLoop();
+  /// One frame of the loop (the harness steps frames with it).
+  void RunFrame();
+  /// Calls Shutdown on every system, in registration order.
+  void ShutdownAllSystems();
+
+  /// Delivers to every system whose name equals target, in order; returns the message.
+  Message* SendToSystem(const std::string& target, Message* message);
+  /// Delivers to every system, in order.
+  void Broadcast(Message* message);
+
+  /// Frames per second that the limiter holds the loop to.
+  static constexpr std::uint64_t kFrameNs = 1000000000ull / 60;
+
+  bool running = true;
+  std::int32_t frameCount = 0;
+  std::int32_t nowMs = 0;
+  std::int32_t lastFpsMs = 0;
+  float fps = 0.0f;
+  float fpsWindowMs = 250.0f;
+  float dt = 0.0f;
+  std::uint64_t frameStartNs = 0;
+  std::uint64_t frameEndNs = 0;
+  double frameSeconds = 0.0;
+  EditorState editor;
+  std::vector<System*> systems;
+  /// The systems' names, read once at registration: names are fixed, so delivery compares
+  /// strings without building one per system per message.
+  std::vector<std::string> systemNames;
+  DeviceContext deviceContext = nullptr;
+  /// False in tests that step frames as fast as the machine allows with a real clock.
+  bool limitFrameRate = true;
+};

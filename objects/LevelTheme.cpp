@@ -1,0 +1,4 @@
+#include "objects/LevelTheme.h"
+
+bool gUnderwaterLevel = false;
+bool gWinterLevel = false;

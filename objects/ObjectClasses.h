@@ -1,0 +1,89 @@
+#pragma once
+// The object classes that the twelve factories create. Each adds a few plain fields to
+// GameObject; the gameplay code that uses them says what they mean.
+#include <cstdint>
+
+#include "objects/GameObject.h"
+
+class Player : public GameObject {
+ public:
+  using GameObject::GameObject;
+  /// Creation count; its lowest bit tells player 1 (0) from player 2 (1).
+  std::int32_t playerIndex = 0;
+  std::int32_t reserved = 0;
+  float shotSpeedScale = 0.0f;
+  float moveScale = 0.0f;
+  float jumpScale = 0.0f;
+};
+
+/// An HP bar.
+class HP : public GameObject {
+ public:
+  using GameObject::GameObject;
+  std::int32_t player = 0;
+  std::int32_t extra = 0;
+};
+
+/// A projectile bar.
+class ProjBar : public GameObject {
+ public:
+  using GameObject::GameObject;
+  std::int32_t player = 0;
+  std::int32_t extra = 0;
+};
+
+class Projectiles : public GameObject {
+ public:
+  using GameObject::GameObject;
+  std::int32_t state = 0;
+  std::int32_t ownerPlayer = 0;
+};
+
+class Spike : public GameObject {
+ public:
+  using GameObject::GameObject;
+  std::int32_t state = 0;
+  std::int32_t extra = 0;
+};
+
+class BG : public GameObject {
+ public:
+  using GameObject::GameObject;
+  std::int32_t extra = 0;
+};
+
+class Titles : public GameObject {
+ public:
+  using GameObject::GameObject;
+  std::int32_t extra = 0;
+};
+
+class Buff : public GameObject {
+ public:
+  using GameObject::GameObject;
+  std::int32_t extra = 0;
+};
+
+class LvlObject : public GameObject {
+ public:
+  using GameObject::GameObject;
+  std::int32_t extra = 0;
+};
+
+class Menu : public GameObject {
+ public:
+  using GameObject::GameObject;
+  std::int32_t extra = 0;
+};
+
+class PauseMenu : public GameObject {
+ public:
+  using GameObject::GameObject;
+  std::int32_t extra = 0;
+};
+
+class OptionMenu : public GameObject {
+ public:
+  using GameObject::GameObject;
+  std::int32_t extra = 0;
+};
