@@ -35,14 +35,24 @@ class ProjBar : public GameObject {
 class Projectiles : public GameObject {
  public:
   using GameObject::GameObject;
-  std::int32_t state = 0;
+  /// A shooter has taken this projectile.
+  bool claimed = false;
+  /// In flight: set by the throw, cleared when the flight ends.
+  bool active = false;
+  /// The scale power-ups act once per flight; the shooter clears these when it takes it back.
+  bool scaledUp = false;
+  bool scaledDown = false;
+  /// 0 or 1: whose projectile (it passes through its own player).
   std::int32_t ownerPlayer = 0;
 };
 
 class Spike : public GameObject {
  public:
   using GameObject::GameObject;
-  std::int32_t state = 0;
+  /// Shot once: released, landed and grown; cleared when it is recycled.
+  bool hit = false;
+  /// The second growth waits for the spike's own collision pass.
+  bool growPending = false;
   std::int32_t extra = 0;
 };
 
