@@ -1,0 +1,22 @@
+// Every picture the game uses, one recipe per group. Each writes its textures (and the animation
+// files of its sheets) through the Output and records what it drew for the catalogue.
+#pragma once
+
+#include "core/Output.h"
+
+namespace art::recipes {
+
+void particles(Output& out);
+void testSprites(Output& out);
+void characters(Output& out);
+void projectiles(Output& out);
+void bars(Output& out);
+void powerUps(Output& out);
+void hazards(Output& out);
+void props(Output& out);
+void arenaMeadow(Output& out);
+void arenaSkyIslands(Output& out);
+void arenaDeepSea(Output& out);
+void arenaWinter(Output& out);
+
+}  // namespace art::recipes
