@@ -1,0 +1,462 @@
+// The collision rules of the arena.
+//
+// MAP
+//   Collide(A, B, dt)         nothing for A == B or a body without a box; otherwise the one section
+//                             that matches A's object type:
+//   [1] CollideCharacter      A is a character (types 0, 1, 22, 23)
+//       1.1 platform (3)      land on it, or lose the ground flag
+//       1.2 health (19)       one hit healed, the pickup leaves the arena (not at full health)
+//       1.3 trap (25)         held in place for 1.5 s, then free for one step
+//       1.4 bounce pad (21)   three checks: jumping, falling onto it, jump held (capped 40 -> 35)
+//       1.5 screen edges      stop at x = +-9.5, bounce down from y = 10
+//       1.6 falling out       underwater / winter levels below y = -9: one hit, back to spawn
+//       1.7 falling out       any level below y = -12: three hits (at most 7), fixed respawn
+//   [2] CollideProjectile     A is a projectile in flight (type 7, active)
+//       2.1 hit               the other player: knock-back, one hit, flight over
+//       2.2 screen edges      bounce off x = +-10 and y = 10
+//       2.3 power-ups         speed (8) x1.2 per pass, scale up (9) / down (10) once per flight
+//       2.4 spike (12)        per level kind: release, grow, or absorb the projectile
+//   [3] CollideSpike          A is a spike (type 12)
+//       3.1 motion            rise underwater, fall elsewhere; land on platforms; second growth
+//       3.2 touch             hurts and knocks back the player it touches, then jumps away
+//       3.3 recycling         out of the arena: back to its hanging place
+//   Land(A, B)                feet 0.1 below the platform top, so that the boxes keep touching
+//
+// STATE        gCollisionState (hit counters, trap timer, explosion random engine).
+// MESSAGES     "GameObjectManager": 77 lower HP bar, 79 raise HP bar.
+//              "Sound": 92 damage, 94 health, 95..97 explosion, 98 / 99 bounce.
+//              "Graphics": 51 power-up caption, 53 spike one-shot animation.
+//
+// Positions are in world units; the visible arena is x, y in [-10, 10]. The rules read and write
+// the bodies' working fields; the physics step writes positions back to the objects afterwards.
+#include "physics/Collision.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/Messages.h"
+#include "objects/LevelTheme.h"
+#include "objects/ObjectClasses.h"
+#include "physics/Body.h"
+#include "physics/JumpInput.h"
+
+CollisionState gCollisionState;
+
+void ResetHitCounters() {
+  gCollisionState.hitCount1 = 0;
+  gCollisionState.hitCount2 = 0;
+}
+
+void ResetCollisionState(std::uint32_t seed) {
+  ResetHitCounters();
+  gCollisionState.trapTimer = 0.0f;
+  gCollisionState.explosionRandom.seed(seed);
+  gCollisionState.explosionPick.reset();
+}
+
+namespace {
+
+// ---- constants of the rules ------------------------------------------------------------------
+
+constexpr std::int32_t kLosingHits = 7;
+constexpr float kTrapHoldSeconds = 1.5f;
+constexpr double kBouncePadReach = 0.99;  // how far the feet may be into the pad's top
+constexpr float kCharacterEdgeX = 9.5f;
+constexpr float kProjectileEdgeX = 10.0f;
+constexpr float kTopEdgeY = 10.0f;
+constexpr float kThemedFallY = -9.0f;
+constexpr float kFallY = -12.0f;
+const Vec3 kPlayer1Respawn{-8.5f, 5.5f, 0.0f};
+const Vec3 kPlayer2Respawn{8.5f, 4.5f, 0.0f};
+// Where spent projectiles and collected pickups wait, out of sight and out of every box.
+const Vec3 kHealthParking{-35.0f, -53.0f, 0.0f};
+const Vec3 kProjectileParkingLow{10000.0f, -10000.0f, 0.0f};
+const Vec3 kProjectileParkingHigh{10000.0f, 10000.0f, 0.0f};
+constexpr float kSpikeFallSpeed = -15.0f;
+constexpr float kSpikeRiseSpeed = 5.0f;
+constexpr float kRecycleDistance = 40.0f;
+
+// ---- helpers ---------------------------------------------------------------------------------
+
+bool IsCharacter(std::int32_t type) {
+  return type == OBJECT_MONKEY || type == OBJECT_ROOSTER || type == OBJECT_TIGER ||
+         type == OBJECT_SHEEP;
+}
+
+bool Overlaps(const Body* a, const Body* b) { return a->shape->Intersects(*b->shape); }
+
+/// How far B's top reaches above A's bottom.
+double Gap(const Body* a, const Body* b) {
+  return static_cast<double>(b->shape->GetBounds().max.y) -
+         static_cast<double>(a->shape->GetBounds().min.y);
+}
+
+/// 0 for player 1, 1 for player 2, -1 for an object that is not a player.
+int PlayerOf(GameObject* object) {
+  auto* player = dynamic_cast<Player*>(object);
+  if (!player || !object->isPlayer) return -1;
+  return player->playerIndex & 1;
+}
+
+std::int32_t& HitCount(int player) {
+  return player == 0 ? gCollisionState.hitCount1 : gCollisionState.hitCount2;
+}
+
+void Send(const char* system, Message& message) {
+  if (Engine::Instance) Engine::Instance->SendToSystem(system, &message);
+}
+
+void SendLowerHpBar(int player, std::int32_t count) {
+  LowerBar message(MSG_LOWER_HP_BAR, true, player, count);
+  Send("GameObjectManager", message);
+}
+
+void SendSound(std::int32_t id, std::int32_t character) {
+  PlaySFX message(id, character);
+  Send("Sound", message);
+}
+
+/// A hit: one more on the counter, and the HP bar follows.
+void HitPlayer(int player) {
+  std::int32_t& count = HitCount(player);
+  count += 1;
+  SendLowerHpBar(player, count);
+}
+
+void PlayExplosion(std::int32_t spikeType) {
+  const int draw = gCollisionState.explosionPick(gCollisionState.explosionRandom);
+  SendSound(MSG_SFX_EXPLOSION_1 + draw, spikeType);
+}
+
+void SendBoomTo(const std::string& name) {
+  SendBoom message(name);
+  Send("Graphics", message);
+}
+
+void SendSpawnEffect(std::int32_t kind, const Vec3& position) {
+  SendPos message(MSG_SPAWN_EFFECT, kind, position);
+  Send("Graphics", message);
+}
+
+// ---- [1] characters --------------------------------------------------------------------------
+
+void BouncePad(Body* a, Body* b, int player) {
+  const auto bounce = [player]() {
+    PlayBounce message(player == 1 ? MSG_BOUNCE_2 : MSG_BOUNCE);
+    Send("Sound", message);
+  };
+  if (Overlaps(a, b) && a->jumping && Gap(a, b) < kBouncePadReach) {
+    a->velocity.y += 5.0f;
+    bounce();
+  }
+  // Dropping onto the pad without a jump still throws the character up a little.
+  if (Overlaps(a, b) && !a->jumping && a->position.y < a->previousPosition.y && !a->grounded &&
+      Gap(a, b) < kBouncePadReach) {
+    a->velocity.y += 0.01f;
+    bounce();
+    a->grounded = false;
+    a->jumping = true;
+  }
+  // Holding jump on the pad pumps the bounce, up to a ceiling.
+  if (Overlaps(a, b) && a->jumping && Gap(a, b) < kBouncePadReach && JumpInputHeld()) {
+    a->velocity.y += 8.0f;
+    bounce();
+    if (a->velocity.y >= 40.0f) a->velocity.y = 35.0f;
+  }
+}
+
+void CollideCharacter(Body* a, Body* b, float dt) {
+  GameObject* self = a->owner;
+  const std::int32_t otherType = b->owner->type;
+  const int player = PlayerOf(self);
+
+  if (otherType == OBJECT_PLATFORM) {
+    // With several platforms the last one in the list decides the flag; Land sets it again
+    // every step the character stands, so it holds while the boxes touch.
+    if (Overlaps(a, b)) {
+      Land(a, b);
+    } else {
+      a->grounded = false;
+    }
+  }
+
+  if (otherType == OBJECT_HEALTH && player >= 0 && Overlaps(a, b)) {
+    std::int32_t& count = HitCount(player);
+    if (count >= 1 && count <= kLosingHits - 1) {
+      count -= 1;
+      IncreaseBar raise(player, count);
+      Send("GameObjectManager", raise);
+      SendSound(MSG_SFX_HEALTH, self->type);
+      b->SetPosition(kHealthParking);
+    }
+  }
+
+  if (otherType == OBJECT_TRAP && Overlaps(a, b)) {
+    gCollisionState.trapTimer += gDeltaTime;
+    if (gCollisionState.trapTimer <= kTrapHoldSeconds) {
+      a->SetPosition(a->previousPosition);
+    } else {
+      gCollisionState.trapTimer = 0.0f;
+    }
+  }
+
+  if (otherType == OBJECT_BOUNCE_PAD) BouncePad(a, b, player);
+
+  // The edges act only against motion out of the arena. This rule runs once for every other
+  // body, so it has to give the same answer however often it runs, and a character at the edge
+  // must still be able to walk back in.
+  const bool outRight = a->position.x >= kCharacterEdgeX && a->velocity.x > 0.0f;
+  const bool outLeft = a->position.x <= -kCharacterEdgeX && a->velocity.x < 0.0f;
+  if (outRight || outLeft) {
+    a->velocity.x = 0.0f;
+    a->Update(dt);
+  }
+  if (a->position.y >= kTopEdgeY && a->velocity.y > 0.0f) {
+    a->velocity.y = -a->velocity.y;
+    a->Update(dt);
+  }
+
+  if (player < 0) return;
+  std::int32_t& count = HitCount(player);
+  if ((gUnderwaterLevel || gWinterLevel) && a->position.y <= kThemedFallY) {
+    count = std::min(count + 1, kLosingHits);
+    SendLowerHpBar(player, count);
+    SendSound(MSG_SFX_DAMAGE, self->type);
+    a->SetPosition(a->spawnPosition);
+  }
+  if (a->position.y < kFallY) {
+    count = count <= 3 ? count + 3 : kLosingHits;
+    a->SetPosition(player == 1 ? kPlayer2Respawn : kPlayer1Respawn);
+    SendLowerHpBar(player, count);
+    SendSound(MSG_SFX_DAMAGE, self->type);
+  }
+}
+
+// ---- [2] projectiles -------------------------------------------------------------------------
+
+/// The flight ends: out of the arena, no longer integrated, back to its shooter's hand.
+void EndFlight(Body* a, Projectiles* r, const Vec3& parking) {
+  a->SetPosition(parking);
+  a->frozen = true;
+  r->active = false;
+}
+
+void ProjectileHitsSpike(Body* a, Projectiles* r, Body* b, Spike* s) {
+  // A spike that cannot react any more swallows the projectile and is set loose.
+  const auto absorb = [&]() {
+    EndFlight(a, r, kProjectileParkingHigh);
+    b->frozen = false;
+    b->grounded = false;
+  };
+
+  if (gUnderwaterLevel) {
+    if (!Overlaps(a, b)) return;
+    if (s->hit || b->frozen) {
+      absorb();
+    } else {
+      s->hit = true;
+      PlayExplosion(s->type);
+      SendBoomTo(s->name);
+    }
+    return;
+  }
+
+  if (gWinterLevel) {
+    if (r->position.y > -8.0f && Overlaps(a, b)) {
+      EndFlight(a, r, kProjectileParkingHigh);
+      if (b->position.y > -8.0f) {
+        b->frozen = false;
+        b->grounded = false;
+      }
+    }
+    return;
+  }
+
+  // A grown spike lying on a platform keeps its animation going while it is shot at.
+  if (s->hit && s->scale.x > 1.0f && b->grounded) SendBoomTo(s->name);
+  if (!Overlaps(a, b)) return;
+  if (s->hit || !b->grounded || b->frozen) {
+    absorb();
+    return;
+  }
+  PlayExplosion(s->type);
+  s->position.y += 1.25f;
+  b->SetPositionY(s->position.y);
+  s->scale *= 1.5f;
+  b->shape->SetSize(s->scale);
+  s->hit = true;
+  s->growPending = true;
+  SendBoomTo(s->name);
+}
+
+void CollideProjectile(Body* a, Projectiles* r, Body* b, float dt) {
+  GameObject* other = b->owner;
+  const int struck = PlayerOf(other);
+
+  if (struck >= 0 && struck != (r->ownerPlayer & 1) && Overlaps(a, b)) {
+    // Read the direction before the flight ends: it decides which way the victim is thrown.
+    const float k = a->velocity.x > 0.0f ? 1.0f : -1.0f;
+    EndFlight(a, r, kProjectileParkingLow);
+    std::int32_t& count = HitCount(struck);
+    if (count < kLosingHits) {
+      b->SetVelocity(Vec3{k * 10.0f, 0.0f, 0.0f});
+      HitPlayer(struck);
+      SendSound(MSG_SFX_DAMAGE, other->type);
+      if (count == kLosingHits) ResetHitCounters();
+    }
+  }
+
+  // Bounce back into the arena; like the character edges, this must not depend on how many
+  // other bodies there are, so it only turns a velocity that points outwards.
+  const bool outRight = a->position.x >= kProjectileEdgeX && a->velocity.x > 0.0f;
+  const bool outLeft = a->position.x <= -kProjectileEdgeX && a->velocity.x < 0.0f;
+  if (outRight || outLeft) {
+    a->velocity.x = -a->velocity.x;
+    a->Update(dt);
+  }
+  if (a->position.y >= kTopEdgeY && a->velocity.y > 0.0f) {
+    a->velocity.y = -a->velocity.y;
+    a->Update(dt);
+  }
+
+  if (Overlaps(a, b)) {
+    if (other->type == OBJECT_BUFF_SPEED) {
+      // Every pass inside the power-up speeds the projectile up again.
+      a->SetVelocity(a->velocity * 1.2f);
+      SendSpawnEffect(1, r->position);
+    } else if (other->type == OBJECT_BUFF_SCALE_UP && !r->scaledUp) {
+      r->scale *= 2.0f;
+      a->shape->SetSize(r->scale);
+      r->scaledUp = true;
+      SendSpawnEffect(2, r->position);
+    } else if (other->type == OBJECT_BUFF_SCALE_DOWN && !r->scaledDown) {
+      r->scale *= 0.5f;
+      a->shape->SetSize(r->scale);
+      r->scaledDown = true;
+      SendSpawnEffect(3, r->position);
+    }
+  }
+
+  if (other->type == OBJECT_SPIKE) {
+    if (auto* s = dynamic_cast<Spike*>(other)) ProjectileHitsSpike(a, r, b, s);
+  }
+}
+
+// ---- [3] spikes ------------------------------------------------------------------------------
+
+void KnockBack(Body* victim, const Spike* s, float referenceY) {
+  const float side = victim->position.x > s->position.x ? 1.0f : -1.0f;
+  if (victim->position.y > referenceY) {
+    victim->grounded = false;
+    victim->jumping = true;
+    victim->velocity = Vec3{side * 30.0f, 40.0f, 0.0f};
+  } else {
+    victim->velocity = Vec3{side * 30.0f, -20.0f, 0.0f};
+  }
+}
+
+void ResetSpikeSize(Body* a, Spike* s) {
+  s->scale = Vec3{1.0f, 1.0f, 0.0f};
+  a->shape->SetSize(s->scale);
+}
+
+void CollideSpike(Body* a, Spike* s, Body* b) {
+  GameObject* other = b->owner;
+
+  if (gUnderwaterLevel) {
+    a->velocity.y = kSpikeRiseSpeed;
+  } else {
+    a->velocity.y = kSpikeFallSpeed;
+    if (!gWinterLevel) {
+      if (other->type == OBJECT_PLATFORM && Overlaps(a, b)) {
+        // Landed: it lies upside down on the platform until it is shot again.
+        a->SetVelocity(Vec3{});
+        a->SetPositionY(b->position.y + 1.0f);
+        s->rotation = 180.0f;
+        a->grounded = true;
+      }
+      if (s->hit && s->growPending) {
+        s->scale *= 2.0f;
+        a->shape->SetSize(s->scale);
+        s->growPending = false;
+      }
+    }
+  }
+
+  const int struck = PlayerOf(other);
+  if (struck >= 0 && !a->frozen && Overlaps(a, b)) {
+    a->frozen = false;
+    a->grounded = false;
+    // A spike does not hurt anyone once the other player has lost.
+    if (struck == 0 && gCollisionState.hitCount2 < kLosingHits) {
+      HitPlayer(0);
+      SendSound(MSG_SFX_DAMAGE, other->type);
+      if (s->hit) KnockBack(b, s, s->position.y);
+      if (gCollisionState.hitCount1 == kLosingHits) ResetHitCounters();
+    } else if (struck == 1 && gCollisionState.hitCount1 < kLosingHits) {
+      HitPlayer(1);
+      if (s->hit) KnockBack(b, s, s->position.y - 2.0f);
+      if (gCollisionState.hitCount2 == kLosingHits) ResetHitCounters();
+    }
+    a->SetPositionY(gUnderwaterLevel ? 20.0f : -20.0f);
+  }
+
+  const bool plainLevel = !gUnderwaterLevel && !gWinterLevel;
+  if (plainLevel && a->position.y < -kRecycleDistance) {
+    a->SetPositionY(9.5f);
+    s->rotation = 0.0f;
+    ResetSpikeSize(a, s);
+    a->frozen = true;
+    a->grounded = true;
+    s->hit = false;
+  } else if (gUnderwaterLevel && a->position.y > kRecycleDistance) {
+    a->SetPositionY(-9.25f);
+    ResetSpikeSize(a, s);
+    a->frozen = true;
+    a->grounded = true;
+    s->hit = false;
+  } else if (gWinterLevel && a->position.y < -kRecycleDistance) {
+    a->SetPosition(a->spawnPosition);
+    s->rotation = 0.0f;
+    ResetSpikeSize(a, s);
+    a->frozen = true;
+    a->grounded = true;
+  }
+}
+
+}  // namespace
+
+void Collide(Body* a, Body* b, float dt) {
+  if (!a || !b || a == b || !a->shape || !b->shape || !a->owner || !b->owner) return;
+  GameObject* self = a->owner;
+  if (IsCharacter(self->type)) {
+    CollideCharacter(a, b, dt);
+  } else if (self->type == OBJECT_PROJECTILE) {
+    auto* r = dynamic_cast<Projectiles*>(self);
+    if (r && r->active) CollideProjectile(a, r, b, dt);
+  } else if (self->type == OBJECT_SPIKE) {
+    if (auto* s = dynamic_cast<Spike*>(self)) CollideSpike(a, s, b);
+  }
+}
+
+void Land(Body* a, Body* b) {
+  const float dy = a->position.y - a->previousPosition.y;
+  if (a->grounded) {
+    a->jumping = false;
+    return;
+  }
+  const Bounds feet = a->shape->GetBounds();
+  const Bounds top = b->shape->GetBounds();
+  if (a->jumping) {
+    if (dy > 0.0f) return;                       // still rising
+    if (top.max.y > feet.min.y + 0.15f) return;  // not above the platform
+  }
+  if (Gap(a, b) < 0.5) {
+    const float halfHeight = (feet.max.y - feet.min.y) / 2.0f;
+    a->SetPositionY(top.max.y + halfHeight - 0.1f);
+    a->grounded = true;
+    a->jumping = false;
+  }
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The collision rules: called by the physics step for every ordered pair of bodies after they
+// have been integrated. Detection is the box overlap; the response is written per pair of object
+// kinds and carries the game's combat (see the map at the top of Collision.cpp).
+#include <cstdint>
+#include <random>
+
+class Body;
+
+/// The process-wide state of the collision rules: one record, so that tests can reset it and a
+/// reader can find everything the rules remember between calls.
+struct CollisionState {
+  /// Hits taken by player 1 / player 2 in this match, 0..7; 7 loses. Reset by every body's
+  /// Initialize, so loading a match starts both at 0.
+  std::int32_t hitCount1 = 0;
+  std::int32_t hitCount2 = 0;
+  /// Seconds a character has been held by traps; released for one step after 1.5 s.
+  float trapTimer = 0.0f;
+  /// Picks one of the three explosion sounds; seeded once from the random device.
+  std::mt19937 explosionRandom{std::random_device{}()};
+  std::uniform_int_distribution<int> explosionPick{0, 2};
+};
+
+/// The one record the rules use.
+extern CollisionState gCollisionState;
+
+/// Hit counters back to 0 (every body's Initialize does this).
+void ResetHitCounters();
+/// Counters and trap timer back to 0, and, for tests that need a known sequence of explosion
+/// sounds, the random engine reseeded.
+void ResetCollisionState(std::uint32_t seed);
+
+/// The pair rule for A against B; dt is used only where A is integrated again.
+void Collide(Body* a, Body* b, float dt);
+/// Character A against platform B: puts A on B's top when it comes down onto it.
+void Land(Body* a, Body* b);
