@@ -17,3 +17,15 @@ void DeleteComponentPrototypes() {
   for (auto& entry : ComponentPrototypes()) delete entry.second;
   ComponentPrototypes().clear();
 }
+
+std::vector<std::pair<std::string, PrototypeMaker>>& PrototypeMakers() {
+  static std::vector<std::pair<std::string, PrototypeMaker>> makers;
+  return makers;
+}
+
+void RestoreComponentPrototypes() {
+  ComponentMap& prototypes = ComponentPrototypes();
+  for (const auto& [name, make] : PrototypeMakers()) {
+    if (prototypes.find(name) == prototypes.end()) prototypes[name] = make();
+  }
+}

@@ -1,0 +1,3 @@
+#include "data/BuffPatterns.h"
+
+std::int32_t gBuffPatterns = 0;

@@ -1,0 +1,11 @@
+#pragma once
+// Writing the live world as a level file. Players, their HP and projectile bars and their
+// projectiles come from the character files and are not written. The file is replaced only once
+// the whole document reached the disk; a failed save leaves the old file as it was.
+#include <string>
+
+class JsonSerializer;
+
+/// Writes every object of the live-object map to the level file name; true when the file was
+/// written completely.
+bool WriteLevel(JsonSerializer& serializer, const std::string& name);

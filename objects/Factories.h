@@ -1,0 +1,42 @@
+#pragma once
+// The twelve concrete factories, one per object class. Each overrides only the two create slots;
+// none is registered with the Engine. They are entered into the factory registry during static
+// initialisation (Factories.cpp), in the game's fixed order.
+#include <cstdint>
+
+#include "objects/GameObjectFactory.h"
+
+/// Makes Player objects: counts them and gives each character its movement multipliers.
+class PlayerFactory : public GameObjectFactory {
+ public:
+  GameObject* Create(const Vec3* position, const Vec3* scale, float rotation,
+                     std::int32_t type) override;
+  GameObject* CreateDefault() override { return nullptr; }
+
+  /// Players created so far; never reset, so successive matches get 0, 1, 2, 3, ... and the
+  /// lowest bit alternates as long as players are created in pairs, player 1 first.
+  static std::int32_t playerCount;
+};
+
+/// Declares a factory whose Create makes a T with isPlayer false and T's own fields zero.
+#define CRITTER_PLAIN_FACTORY(FactoryClass)                                                 \
+  class FactoryClass : public GameObjectFactory {                                           \
+   public:                                                                                  \
+    GameObject* Create(const Vec3* position, const Vec3* scale, float rotation,             \
+                       std::int32_t type) override;                                         \
+    GameObject* CreateDefault() override { return nullptr; }                                \
+  };
+
+CRITTER_PLAIN_FACTORY(BGFactory)
+CRITTER_PLAIN_FACTORY(TilesFactory)
+CRITTER_PLAIN_FACTORY(HPFactory)
+CRITTER_PLAIN_FACTORY(ProjectilesFactory)
+CRITTER_PLAIN_FACTORY(BuffFactory)
+CRITTER_PLAIN_FACTORY(SpikeFactory)
+CRITTER_PLAIN_FACTORY(ProjFactory)
+CRITTER_PLAIN_FACTORY(LvlObjFactory)
+CRITTER_PLAIN_FACTORY(MenuFactory)
+CRITTER_PLAIN_FACTORY(PauseMenuFactory)
+CRITTER_PLAIN_FACTORY(OptionFactory)
+
+#undef CRITTER_PLAIN_FACTORY

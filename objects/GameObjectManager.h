@@ -1,0 +1,61 @@
+#pragma once
+// The "GameObjectManager" system owns every live object: one list per factory name. Each frame
+// it runs every component (or, while paused, only the menus), removes objects the editor
+// deleted, forwards the broadcast-style messages to every component and runs the end of a
+// match when an HP bar runs out.
+//
+// Walking the world while components may reload it: a load destroys every object (the one being
+// updated included) and refills the lists. Every load raises resumeSeen (it broadcasts
+// MSG_RESUME) or is preceded by MSG_STOP_OBJECT_UPDATE; once a component returns with either
+// flag raised, or the world was destroyed under it, the walk touches neither that object nor the
+// rest of its list again.
+#include <cstdint>
+#include <string>
+
+#include "engine/Messages.h"
+#include "engine/System.h"
+
+class GameObject;
+
+class GameObjectManager : public System {
+ public:
+  GameObjectManager() = default;
+  ~GameObjectManager() override;
+  GameObjectManager(const GameObjectManager&) = delete;
+  GameObjectManager& operator=(const GameObjectManager&) = delete;
+
+  Message* HandleMessage(Message* message) override;
+  void Update(float dt) override;
+  std::string GetName() override { return "GameObjectManager"; }
+  void Initialize() override {}
+  /// Destroys every object, then deletes the lists.
+  void Shutdown() override;
+
+  /// OnDestroy and delete of every component, delete of every object, lists emptied (kept);
+  /// then the graphics system is told to delete every model.
+  void DestroyAll();
+
+  /// The live-object map; its address stays the same for the manager's whole life.
+  ObjectMap objectMap;
+
+  std::int32_t paused = 0;
+  bool stopUpdate = false;
+  bool resumeSeen = false;
+  /// Seconds until the match result is announced; 0 when idle.
+  float resultCountdown = 0.0f;
+  /// 0 or 1: whose HP bar ran out.
+  std::int8_t loser = 0;
+
+ private:
+  void RunningWalk(float dt);
+  void PausedWalk(float dt);
+  /// Updates the object's components; false when the walk must not touch the list again.
+  bool UpdateComponents(GameObject* object, float dt, std::uint64_t generation);
+  void ForwardToComponents(Message* message);
+  void LowerHpBar(Message* message);
+  void RaiseHpBar(Message* message);
+  ObjectList* List(const char* name);
+
+  /// Counts destroy-alls, so that a walk notices the world was replaced under it.
+  std::uint64_t worldGeneration = 0;
+};
