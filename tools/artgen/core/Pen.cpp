@@ -4,6 +4,7 @@ namespace art {
 
 Shape Pen::toPixels(const Shape& design) const {
   Shape s = design;
+  if (pose_.stretch.x != 1.0f || pose_.stretch.y != 1.0f) s = sdf::stretch(s, pose_.stretch, pose_.stretchPivot);
   if (pose_.angle != 0.0f) s = sdf::rotate(s, pose_.angle, pose_.pivot);
   if (pose_.offset.x != 0.0f || pose_.offset.y != 0.0f) s = sdf::translate(s, pose_.offset);
   if (pose_.mirrored) s = sdf::mirrorX(s, designWidth() * 0.5f);

@@ -16,6 +16,8 @@ struct PenPose {
   float angle = 0.0f;      // radians, turning the design about `pivot`
   Vec2 pivot;
   Vec2 offset;             // design units, applied after turning
+  Vec2 stretch{1.0f, 1.0f};  // applied first, about `stretchPivot` (an idle breath)
+  Vec2 stretchPivot;
 };
 
 class Pen {

@@ -83,8 +83,10 @@ Material flat(Rgba fill) {
   return m;
 }
 
-void draw(Canvas& canvas, const Shape& shape, const Material& material) {
-  if (!shape.valid()) return;
+void draw(Canvas& canvas, const Shape& fillShape, const Material& material) {
+  if (!fillShape.valid()) return;
+  // The outline is a band around the shape, so the shape's own size is what its fill shows.
+  const Shape shape = material.outline > 0.0f ? sdf::offset(fillShape, material.outline) : fillShape;
   const Resolved r = resolve(shape, material);
   const Box area = shape.bounds().grown(1.0f).intersected(Box{0.0f, 0.0f, static_cast<float>(canvas.width()),
                                                                static_cast<float>(canvas.height())});

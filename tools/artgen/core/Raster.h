@@ -12,7 +12,7 @@ namespace art {
 // How a shape is filled. Tones default to the base colour's light and dark tones.
 struct Material {
   Rgba fill = palette::white;
-  float outline = 0.0f;  // width of the inner outline band in pixels; 0 draws none
+  float outline = 0.0f;  // width of the outline band around the shape, pixels; 0 draws none
   Rgba outlineColour = palette::ink;
   bool shaded = true;    // light crescent at the top left, dark crescent at the bottom right
   Rgba light{-1.0f, 0.0f, 0.0f, 0.0f};  // r < 0: derive from fill

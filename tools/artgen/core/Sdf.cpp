@@ -280,4 +280,16 @@ Shape mirrorX(const Shape& s, float axisX) {
                Box{2.0f * axisX - b.x1, b.y0, 2.0f * axisX - b.x0, b.y1});
 }
 
+Shape stretch(const Shape& s, Vec2 f, Vec2 pivot) {
+  const Box b = s.bounds();
+  const Box nb{pivot.x + (b.x0 - pivot.x) * f.x, pivot.y + (b.y0 - pivot.y) * f.y, pivot.x + (b.x1 - pivot.x) * f.x,
+               pivot.y + (b.y1 - pivot.y) * f.y};
+  const float k = std::min(f.x, f.y);
+  return Shape(
+      [s, f, pivot, k](Vec2 p) {
+        return s(Vec2{pivot.x + (p.x - pivot.x) / f.x, pivot.y + (p.y - pivot.y) / f.y}) * k;
+      },
+      Box{std::min(nb.x0, nb.x1), std::min(nb.y0, nb.y1), std::max(nb.x0, nb.x1), std::max(nb.y0, nb.y1)});
+}
+
 }  // namespace art::sdf

@@ -74,6 +74,9 @@ Shape translate(const Shape& s, Vec2 by);
 Shape rotate(const Shape& s, float angle, Vec2 pivot);
 Shape scale(const Shape& s, float factor, Vec2 pivot);
 Shape mirrorX(const Shape& s, float axisX);
+// Stretches by (sx, sy) about a pivot. Distances shrink by the smaller factor, so the result
+// stays a lower bound; meant for small stretches (a breath, a squash).
+Shape stretch(const Shape& s, Vec2 factors, Vec2 pivot);
 
 }  // namespace sdf
 }  // namespace art

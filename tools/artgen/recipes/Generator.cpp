@@ -16,6 +16,7 @@ using Recipe = void (*)(Output&);
 const Recipe kRecipes[] = {
     recipes::particles,
     recipes::testSprites,
+    recipes::characters,
 };
 
 }  // namespace
