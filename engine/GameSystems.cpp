@@ -1,8 +1,15 @@
 #include "data/JsonSerializer.h"
 #include "engine/Engine.h"
 #include "engine/EntryPoint.h"
+#include "objects/GameObjectFactory.h"
+#include "objects/GameObjectManager.h"
+#include "platform/WindowsSystem.h"
 
-// The registration order is the order of initialising, updating and shutting down:
+// The registration order is the order of initialising, updating, shutting down and deleting:
 // Windows, Factory, GameObjectManager, Physics, Graphics, BuffGenerator, GameStateManager, Sound,
-// ImGui. Each system is registered in its place as it arrives.
-void RegisterGameSystems(Engine& /*engine*/, JsonSerializer& /*windowSettings*/) {}
+// ImGui. Each system is registered on its own line, in its place.
+void RegisterGameSystems(Engine& engine, JsonSerializer& windowSettings) {
+  engine.AddSystem(new WindowsSystem(windowSettings));
+  engine.AddSystem(new GameObjectFactory());
+  engine.AddSystem(new GameObjectManager());
+}

@@ -1,8 +1,25 @@
 #include "platform/InputState.h"
 
+#include <iostream>
+
+#include "engine/Engine.h"
+#include "graphics/Camera.h"
+#include "platform/WindowsSystem.h"
+
 InputState* gInputState = nullptr;
 
-InputState::InputState() { gInputState = this; }
+namespace {
+/// Mappings for pads SDL's own database does not know, beside the settings files.
+constexpr const char* kPadMappingsPath = "Source Files/Assets/Json File/gamecontrollerdb.txt";
+}  // namespace
+
+InputState::InputState() {
+  gInputState = this;
+  LoadPadMappings(kPadMappingsPath);
+  OpenAttachedPads();
+  if (ReadPadState(0, gamepad1.state)) std::cout << "Controller 1 connected! " << std::endl;
+  if (ReadPadState(1, gamepad2.state)) std::cout << "Controller 2 connected! " << std::endl;
+}
 
 InputState::~InputState() {
   if (gInputState == this) gInputState = nullptr;
@@ -13,4 +30,31 @@ bool IsKeyTriggered(int vk) {
   if (gInputState->keyLatch || !gInputState->keys[vk]) return false;
   gInputState->keyLatch = 1;
   return true;
+}
+
+Vec3 GetMouseClientPosition() {
+  GetWindowsHandle request;
+  if (Engine::Instance) Engine::Instance->SendToSystem("Windows", &request);
+  if (!request.hwnd) return {0.0f, 0.0f, 1.0f};
+  return {static_cast<float>(gWindowState.cursorX), static_cast<float>(gWindowState.cursorY), 1.0f};
+}
+
+Vec3 ClientToWorld(float x, float y, int width, int height, float sx, float sy, float tx, float ty) {
+  if (width <= 0 || height <= 0 || sx == 0.0f || sy == 0.0f) return {0.0f, 0.0f, 1.0f};
+  // Client pixels to clip space (y flipped: screen y grows downwards, world y upwards), then
+  // back through the view's scale and translation.
+  const float clipX = (x - width * 0.5f) / (width * 0.5f);
+  const float clipY = -(y - height * 0.5f) / (height * 0.5f);
+  return {(clipX - tx) / sx, (clipY - ty) / sy, 1.0f};
+}
+
+Vec3 GetMouseWorldPosition() {
+  // The game's camera stands in while no graphics system answers.
+  static const Camera kDefaultCamera;
+  GetCamera request;
+  if (Engine::Instance) Engine::Instance->SendToSystem("Graphics", &request);
+  const Mat3& view = request.camera ? request.camera->view : kDefaultCamera.view;
+  const Vec3 client = GetMouseClientPosition();
+  return ClientToWorld(client.x, client.y, gWindowState.clientWidth, gWindowState.clientHeight,
+                       view.At(0, 0), view.At(1, 1), view.At(0, 2), view.At(1, 2));
 }

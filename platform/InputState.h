@@ -1,19 +1,23 @@
 #pragma once
 // Polled input: the key table written by the window procedure, the shared one-shot latch and the
-// stored mouse position. Not a system; everything reads it directly through gInputState.
+// stored mouse position. Not a system; everything reads it directly through gInputState. The
+// pads (gamepad1, gamepad2) and the mouse queries live beside it.
 #include <cstdint>
 
 #include "engine/Vec3.h"
+#include "platform/Gamepad.h"
 
 class InputState {
  public:
-  /// Installs gInputState and probes the two pads.
+  /// Installs gInputState and probes the two pads ("Controller 1 connected! " and so on).
   InputState();
   ~InputState();
   InputState(const InputState&) = delete;
   InputState& operator=(const InputState&) = delete;
 
+  /// Last mouse position as (x, y, 1) in client pixels, stored by the game state manager.
   Vec3 mousePosition{0.0f, 0.0f, 0.0f};
+  /// keys[vk] is 1 while the key (or mouse button 1, 2, 4) with that virtual-key code is down.
   std::uint8_t keys[256] = {};
   std::uint8_t keyLatch = 0;
 };
@@ -24,3 +28,14 @@ extern InputState* gInputState;
 /// True once per press: false while the shared latch is set or the key is up; otherwise sets the
 /// latch. One latch serves every key, so a successful query blocks all others until any release.
 bool IsKeyTriggered(int vk);
+
+/// The cursor in client pixels of the game window, as (x, y, 1).
+Vec3 GetMouseClientPosition();
+
+/// The cursor in world units, as (x, y, 1): the client area's edges map to the camera view's
+/// edges, whatever the client size.
+Vec3 GetMouseWorldPosition();
+
+/// The world position of a client-pixel point for a client of width x height pixels seen through
+/// a view whose scale is (sx, sy) and translation (tx, ty).
+Vec3 ClientToWorld(float x, float y, int width, int height, float sx, float sy, float tx, float ty);

@@ -1,0 +1,10 @@
+#pragma once
+// Start and end of the platform layer (SDL): video, game controllers and timers. Sound opens its
+// own audio device.
+
+/// Starts SDL's video and game-controller support. Without a display it prints one line saying so
+/// and returns false; a machine without pad support only loses the pads (one line).
+bool StartPlatform();
+
+/// Closes the pads and ends SDL. Call after every system was deleted.
+void StopPlatform();

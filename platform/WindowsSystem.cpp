@@ -1,0 +1,271 @@
+#include "platform/WindowsSystem.h"
+
+#include <SDL.h>
+
+#include <iostream>
+
+#include "data/JsonSerializer.h"
+#include "engine/Engine.h"
+#include "gameplay/GameFlags.h"
+#include "objects/LevelTheme.h"
+#include "platform/Gamepad.h"
+#include "platform/InputState.h"
+#include "platform/VirtualKeys.h"
+#include "platform/WindowMessages.h"
+
+WindowState gWindowState;
+
+namespace {
+
+constexpr int kDefaultWidth = 1280;
+constexpr int kDefaultHeight = 720;
+constexpr int kLargestSide = 16384;
+constexpr float kPauseSlotSeconds = 0.5f;
+
+/// A configured size that SDL can make a window of; otherwise one line and the default.
+int CheckedSide(int value, int fallback, const char* key, const std::string& where) {
+  if (value >= 1 && value <= kLargestSide) return value;
+  std::cout << where << ": key \"" << key << "\" is " << value << ", not a size from 1 to "
+            << kLargestSide << "; using " << fallback << std::endl;
+  return fallback;
+}
+
+/// glViewport, looked up through SDL so the platform layer needs no GL library of its own.
+void SetViewport(int width, int height) {
+  if (!SDL_GL_GetCurrentContext()) return;
+  using ViewportFn = void (*)(int, int, int, int);
+  auto viewport = reinterpret_cast<ViewportFn>(SDL_GL_GetProcAddress("glViewport"));
+  if (viewport) viewport(0, 0, width, height);
+}
+
+}  // namespace
+
+WindowsSystem::WindowsSystem(JsonSerializer& settings) {
+  SDL_DisplayMode desktop;
+  if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+    desktopWidth = desktop.w;
+    desktopHeight = desktop.h;
+  }
+
+  const std::string where = settings.CurrentPath();
+  const rapidjson::Value& root = settings.document;
+  std::int32_t width = kDefaultWidth;
+  std::int32_t height = kDefaultHeight;
+  std::int32_t mode = 0;
+  JsonSerializer::ReadIntMember(root, "Width", width, where);
+  JsonSerializer::ReadIntMember(root, "Height", height, where);
+  JsonSerializer::ReadStringMember(root, "Windows Title", windowTitle, where);
+  JsonSerializer::ReadIntMember(root, "Screen Mode", mode, where);
+  settings.Close();
+  gWindowState = WindowState{};
+  gWindowState.clientWidth = CheckedSide(width, kDefaultWidth, "Width", where);
+  gWindowState.clientHeight = CheckedSide(height, kDefaultHeight, "Height", where);
+  windowed = mode;
+
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  // Hidden until the entry point shows it, once every system is ready.
+  windowHandle = SDL_CreateWindow(windowTitle.c_str(), SDL_WINDOWPOS_UNDEFINED,
+                                  SDL_WINDOWPOS_UNDEFINED, gWindowState.clientWidth,
+                                  gWindowState.clientHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  if (!windowHandle) {
+    std::cout << "The game window could not be created: " << SDL_GetError() << std::endl;
+  }
+  gWindowState.windowedWidth = gWindowState.clientWidth;
+  gWindowState.windowedHeight = gWindowState.clientHeight;
+
+  // The game starts in the mode opposite to the setting: 0 ends here in a window.
+  ToggleFullScreen();
+}
+
+WindowsSystem::~WindowsSystem() {
+  if (gWindowState.cursorHidden) SDL_ShowCursor(SDL_ENABLE);
+  gWindowState.cursorHidden = false;
+  if (windowHandle) SDL_DestroyWindow(windowHandle);
+  windowHandle = nullptr;
+}
+
+void WindowsSystem::ToggleFullScreen() {
+  if (windowed) {
+    if (windowHandle) SDL_SetWindowFullscreen(windowHandle, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    windowed = 0;
+    SetViewport(desktopWidth, desktopHeight);
+    gWindowState.clientWidth = desktopWidth;
+    gWindowState.clientHeight = desktopHeight;
+  } else {
+    if (windowHandle) {
+      SDL_SetWindowFullscreen(windowHandle, 0);
+      SDL_SetWindowSize(windowHandle, gWindowState.windowedWidth, gWindowState.windowedHeight);
+      // The frame's outer top-left corner goes to the screen's corner.
+      int top = 0, left = 0, bottom = 0, right = 0;
+      if (SDL_GetWindowBordersSize(windowHandle, &top, &left, &bottom, &right) != 0) {
+        top = left = 0;
+      }
+      SDL_SetWindowPosition(windowHandle, left, top);
+    }
+    windowed = 1;
+    SetViewport(gWindowState.windowedWidth, gWindowState.windowedHeight);
+    gWindowState.clientWidth = gWindowState.windowedWidth;
+    gWindowState.clientHeight = gWindowState.windowedHeight;
+  }
+  SendVec2Bool resized(MSG_WINDOW_RESIZED, static_cast<float>(gWindowState.clientWidth),
+                       static_cast<float>(gWindowState.clientHeight), windowed != 0);
+  if (Engine::Instance) Engine::Instance->Broadcast(&resized);
+}
+
+Message* WindowsSystem::HandleMessage(Message* message) {
+  switch (message->id) {
+    case MSG_GET_WINDOW_SIZE: {
+      auto* size = static_cast<SendVec2Bool*>(message);
+      size->x = static_cast<float>(gWindowState.clientWidth);
+      size->y = static_cast<float>(gWindowState.clientHeight);
+      break;
+    }
+    case MSG_TOGGLE_FULLSCREEN:
+      ToggleFullScreen();
+      break;
+    case MSG_INIT_GRAPHICS: {
+      auto* init = static_cast<InitGraphics*>(message);
+      init->hwnd = windowHandle;
+      init->width = gWindowState.clientWidth;
+      init->height = gWindowState.clientHeight;
+      break;
+    }
+    case MSG_GET_WINDOW_HANDLE:
+      static_cast<GetWindowsHandle*>(message)->hwnd = windowHandle;
+      break;
+    case MSG_GET_SCREEN_MODE:
+      static_cast<SendInt*>(message)->value = windowed;
+      break;
+    default:
+      break;
+  }
+  return message;
+}
+
+void WindowsSystem::Update(float /*dt*/) {
+  InputState* input = gInputState;
+
+  // 1. Pad 1's raw state; the cursor stays hidden while that pad is connected.
+  const bool padConnected = ReadPadState(0, gamepad1.state);
+  if (padConnected) {
+    SDL_ShowCursor(SDL_DISABLE);
+    gWindowState.cursorHidden = true;
+  } else if (gWindowState.cursorHidden) {
+    SDL_ShowCursor(SDL_ENABLE);
+    gWindowState.cursorHidden = false;
+  }
+
+  // 2. F11.
+  if (input && !input->keyLatch && input->keys[VK_F11]) {
+    input->keyLatch = 1;
+    ToggleFullScreen();
+  }
+
+  // 3. The menu screen decides whether a pause request counts.
+  SendInt menuScreen(MSG_GET_MENU_SCREEN, 0);
+  Engine* engine = Engine::Instance;
+  if (engine) engine->SendToSystem("GameStateManager", &menuScreen);
+
+  // 4. Pause request: Escape, else Start on pad 1, else Start on pad 2.
+  bool request = false;
+  if (input && !input->keyLatch && input->keys[VK_ESCAPE]) {
+    input->keyLatch = 1;
+    request = true;
+  } else if (gamepad1.IsButtonPressedOnce(GamepadButton::Start)) {
+    request = true;
+  } else if (gamepad2.IsButtonPressedOnce(GamepadButton::Start)) {
+    request = true;
+  }
+  if (request && menuScreen.value == 0 && !countdownActive) {
+    if (!gWindowState.pauseCooldown && engine) {
+      Message resetCursor(MSG_RESET_MENU_CURSOR);
+      engine->SendToSystem("GameStateManager", &resetCursor);
+      Message togglePause(MSG_TOGGLE_PAUSE);
+      engine->SendToSystem("GameStateManager", &togglePause);
+    }
+    gWindowState.pauseCooldown = true;
+  }
+
+  // 5. F5 flips the underwater rules.
+  if (input && !input->keyLatch && input->keys[VK_F5]) {
+    input->keyLatch = 1;
+    gUnderwaterLevel = !gUnderwaterLevel;
+  }
+
+  // 6. The timer runs all the time: a request is swallowed for the rest of its half-second slot.
+  gWindowState.pauseCooldownTimer += gDeltaTime;
+  if (gWindowState.pauseCooldownTimer > kPauseSlotSeconds) {
+    gWindowState.pauseCooldownTimer = 0.0f;
+    gWindowState.pauseCooldown = false;
+  }
+
+  // 7. Every queued event.
+  pump.PumpFrame([this](const WindowMessage& m) { WindowProc(m.msg, m.wParam, m.lParam); });
+}
+
+void WindowsSystem::WindowProc(std::uint32_t msg, WParam wParam, LParam lParam) {
+  Engine* engine = Engine::Instance;
+  SendWindowsHandle event(windowHandle, msg, wParam, lParam);
+  if (engine) engine->Broadcast(&event);
+
+  InputState* input = gInputState;
+  switch (msg) {
+    case WM_DESTROY:
+      if (engine) engine->running = false;
+      break;
+    case WM_KILLFOCUS: {
+      // A windowed game that hides itself whenever another window is clicked would be a fault:
+      // only full screen gives the desktop back.
+      if (!windowed && windowHandle) SDL_MinimizeWindow(windowHandle);
+      SendBool paused(MSG_QUERY_PAUSED, false);
+      if (engine) engine->SendToSystem("GameStateManager", &paused);
+      if (!paused.value && engine) {
+        Message togglePause(MSG_TOGGLE_PAUSE);
+        engine->SendToSystem("GameStateManager", &togglePause);
+      }
+      break;
+    }
+    case WM_KEYDOWN:
+      if (input) input->keys[wParam & 0xFF] = 1;
+      break;
+    case WM_KEYUP:
+      if (input) {
+        input->keys[wParam & 0xFF] = 0;
+        input->keyLatch = 0;
+      }
+      break;
+    case WM_LBUTTONDOWN:
+      if (input) input->keys[VK_LBUTTON] = 1;
+      break;
+    case WM_LBUTTONUP:
+      if (input) {
+        input->keys[VK_LBUTTON] = 0;
+        input->keyLatch = 0;
+      }
+      break;
+    case WM_RBUTTONDOWN:
+      if (input) input->keys[VK_RBUTTON] = 1;
+      break;
+    case WM_RBUTTONUP:
+      if (input) {
+        input->keys[VK_RBUTTON] = 0;
+        input->keyLatch = 0;
+      }
+      break;
+    case WM_MBUTTONDOWN:
+      if (input) input->keys[VK_MBUTTON] = 1;
+      break;
+    case WM_MBUTTONUP:
+      if (input) {
+        input->keys[VK_MBUTTON] = 0;
+        input->keyLatch = 0;
+      }
+      break;
+    default:
+      break;
+  }
+}

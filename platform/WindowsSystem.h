@@ -1,0 +1,64 @@
+#pragma once
+// The window system ("Windows"): the one game window, made from the "windows" settings; full
+// screen and back (F11, message 46); answers about the window (45, 47, 70, 71); the window
+// procedure that writes the key table and relays every window message (68); focus loss, the
+// Escape / Start pause request with its half-second slot, and F5.
+//
+// Full screen is SDL's desktop full screen at the desktop size: no display mode is ever changed,
+// so nothing needs restoring on focus loss or exit.
+#include <cstdint>
+#include <string>
+
+#include "engine/Messages.h"
+#include "engine/System.h"
+#include "platform/EventPump.h"
+
+class JsonSerializer;
+
+/// The window system's module-wide state, shared with the mouse queries.
+struct WindowState {
+  /// The current drawing size in pixels.
+  int clientWidth = 1280;
+  int clientHeight = 720;
+  /// The windowed size to return to, from "Width" and "Height".
+  int windowedWidth = 1280;
+  int windowedHeight = 720;
+  /// Set when a pause request was handled; cleared by the half-second timer.
+  bool pauseCooldown = false;
+  float pauseCooldownTimer = 0.0f;
+  /// The cursor in client pixels, from the latest mouse event.
+  int cursorX = 0;
+  int cursorY = 0;
+  /// Whether the window system hid the cursor for a pad.
+  bool cursorHidden = false;
+};
+
+extern WindowState gWindowState;
+
+class WindowsSystem : public System {
+ public:
+  /// Reads "Width", "Height", "Windows Title" and "Screen Mode" from the parsed settings (a
+  /// missing or mistyped key prints one line and keeps its default), closes the settings file and
+  /// creates the (hidden) window in the mode opposite to "Screen Mode".
+  explicit WindowsSystem(JsonSerializer& settings);
+  ~WindowsSystem() override;
+
+  Message* HandleMessage(Message* message) override;
+  void Update(float dt) override;
+  std::string GetName() override { return "Windows"; }
+
+  /// Switches between a window of the configured size and desktop full screen; broadcasts 72.
+  void ToggleFullScreen();
+  /// Handles one window message: relays it (68), then writes the key table and so on.
+  void WindowProc(std::uint32_t msg, WParam wParam, LParam lParam);
+
+  /// Non-zero while windowed.
+  std::int32_t windowed = 0;
+  WindowHandle windowHandle = nullptr;
+  std::string windowTitle = "Critter Arena";
+  std::int32_t desktopWidth = 1280;
+  std::int32_t desktopHeight = 720;
+
+ private:
+  EventPump pump;
+};

@@ -1,0 +1,215 @@
+#include "support/GameHarness.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+
+#include "data/JsonSerializer.h"
+#include "engine/Engine.h"
+#include "engine/EntryPoint.h"
+#include "engine/System.h"
+#include "gameplay/GameFlags.h"
+#include "objects/LevelTheme.h"
+#include "platform/Gamepad.h"
+#include "platform/InputState.h"
+#include "platform/KeyMap.h"
+#include "platform/MessageBox.h"
+#include "platform/Platform.h"
+
+namespace {
+
+Uint32 WindowId() {
+  GetWindowsHandle handle;
+  if (Engine::Instance) Engine::Instance->SendToSystem("Windows", &handle);
+  return handle.hwnd ? SDL_GetWindowID(handle.hwnd) : 0;
+}
+
+int DeviceIndexOf(SDL_JoystickID id) {
+  const int count = SDL_NumJoysticks();
+  for (int i = 0; i < count; ++i) {
+    if (SDL_JoystickGetDeviceInstanceID(i) == id) return i;
+  }
+  return -1;
+}
+
+}  // namespace
+
+GameHarness::GameHarness(const char* windowsJson) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  gMessageBoxesEnabled = false;
+  ResetGameFlags();
+  gUnderwaterLevel = false;
+  gWinterLevel = false;
+  gEditor = EditorGlobals{};
+  gamepad1 = Gamepad(0);
+  gamepad2 = Gamepad(1);
+  SetClock(&clock_);
+
+  JsonSerializer settings;
+  const bool opened = settings.Open("windows");
+  if (windowsJson) {
+    settings.document.Parse(windowsJson);
+  } else if (!opened || !settings.Parse()) {
+    SetClock(nullptr);
+    throw std::runtime_error("the \"windows\" settings cannot be read");
+  }
+  if (!StartPlatform()) {
+    SetClock(nullptr);
+    throw std::runtime_error("no display for the game window");
+  }
+  engine_ = new Engine();
+  input_ = new InputState();
+  RegisterGameSystems(*engine_, settings);
+  engine_->InitializeAllSystems();
+  ShowGameWindow(*engine_);
+}
+
+GameHarness::~GameHarness() {
+  ShutdownGame(*engine_);
+  delete input_;
+  delete engine_;
+  CloseAllPads();
+  for (std::size_t i = 0; i < pads_.size(); ++i) DetachPad(static_cast<int>(i));
+  StopPlatform();
+  SetClock(nullptr);
+}
+
+void GameHarness::Step(int n) {
+  for (int i = 0; i < n; ++i) engine_->RunFrame();
+}
+
+System* GameHarness::FindSystem(const std::string& name) {
+  for (System* system : engine_->systems) {
+    if (system->GetName() == name) return system;
+  }
+  return nullptr;
+}
+
+SDL_Window* GameHarness::window() {
+  GetWindowsHandle handle;
+  engine_->SendToSystem("Windows", &handle);
+  return handle.hwnd;
+}
+
+void GameHarness::PushEvent(SDL_Event event) { SDL_PushEvent(&event); }
+
+void GameHarness::PushKey(int vk, bool down) {
+  SDL_Event event;
+  std::memset(&event, 0, sizeof event);
+  event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  event.key.timestamp = SDL_GetTicks();
+  event.key.windowID = WindowId();
+  event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  event.key.keysym.scancode = VirtualKeyToScancode(static_cast<std::uint8_t>(vk));
+  event.key.keysym.sym = SDL_GetKeyFromScancode(event.key.keysym.scancode);
+  SDL_PushEvent(&event);
+}
+
+void GameHarness::PressKey(int vk) { PushKey(vk, true); }
+void GameHarness::ReleaseKey(int vk) { PushKey(vk, false); }
+void GameHarness::TapKey(int vk) {
+  PushKey(vk, true);
+  PushKey(vk, false);
+}
+
+void GameHarness::MoveMouse(int x, int y) {
+  SDL_Event event;
+  std::memset(&event, 0, sizeof event);
+  event.type = SDL_MOUSEMOTION;
+  event.motion.timestamp = SDL_GetTicks();
+  event.motion.windowID = WindowId();
+  event.motion.x = x;
+  event.motion.y = y;
+  event.motion.xrel = x - mouseX_;
+  event.motion.yrel = y - mouseY_;
+  mouseX_ = x;
+  mouseY_ = y;
+  SDL_PushEvent(&event);
+}
+
+void GameHarness::PushButton(int button, bool down) {
+  SDL_Event event;
+  std::memset(&event, 0, sizeof event);
+  event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  event.button.timestamp = SDL_GetTicks();
+  event.button.windowID = WindowId();
+  event.button.button = static_cast<Uint8>(button);
+  event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+  event.button.clicks = 1;
+  event.button.x = mouseX_;
+  event.button.y = mouseY_;
+  SDL_PushEvent(&event);
+}
+
+void GameHarness::PressMouse(int button) { PushButton(button, true); }
+void GameHarness::ReleaseMouse(int button) { PushButton(button, false); }
+
+void GameHarness::ScrollMouse(int notches) {
+  SDL_Event event;
+  std::memset(&event, 0, sizeof event);
+  event.type = SDL_MOUSEWHEEL;
+  event.wheel.timestamp = SDL_GetTicks();
+  event.wheel.windowID = WindowId();
+  event.wheel.y = notches;
+  event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+  SDL_PushEvent(&event);
+}
+
+void GameHarness::TypeText(const std::string& utf8) {
+  SDL_Event event;
+  std::memset(&event, 0, sizeof event);
+  event.type = SDL_TEXTINPUT;
+  event.text.timestamp = SDL_GetTicks();
+  event.text.windowID = WindowId();
+  std::strncpy(event.text.text, utf8.c_str(), sizeof event.text.text - 1);
+  SDL_PushEvent(&event);
+}
+
+int GameHarness::AttachPad() {
+  const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 15, 0);
+  if (device < 0) throw std::runtime_error(std::string("virtual pad: ") + SDL_GetError());
+  VirtualPad pad;
+  pad.instanceId = SDL_JoystickGetDeviceInstanceID(device);
+  pad.joystick = SDL_JoystickOpen(device);
+  pad.controller = SDL_GameControllerOpen(device);
+  pads_.push_back(pad);
+  return static_cast<int>(pads_.size()) - 1;
+}
+
+GameHarness::VirtualPad* GameHarness::Pad(int pad) {
+  if (pad < 0 || pad >= static_cast<int>(pads_.size()) || !pads_[pad].joystick) return nullptr;
+  return &pads_[pad];
+}
+
+void GameHarness::SetPadButton(int pad, SDL_GameControllerButton button, bool down) {
+  VirtualPad* p = Pad(pad);
+  if (!p) return;
+  const SDL_GameControllerButtonBind bind = SDL_GameControllerGetBindForButton(p->controller, button);
+  if (bind.bindType != SDL_CONTROLLER_BINDTYPE_BUTTON) return;
+  SDL_JoystickSetVirtualButton(p->joystick, bind.value.button, down ? SDL_PRESSED : SDL_RELEASED);
+}
+
+void GameHarness::SetPadAxis(int pad, SDL_GameControllerAxis axis, int value) {
+  VirtualPad* p = Pad(pad);
+  if (!p) return;
+  const SDL_GameControllerButtonBind bind = SDL_GameControllerGetBindForAxis(p->controller, axis);
+  if (bind.bindType != SDL_CONTROLLER_BINDTYPE_AXIS) return;
+  int raw = value;
+  // A trigger's joystick axis runs over the full range; the controller reports 0 ... 32767.
+  if (axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT || axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) {
+    raw = value * 2 - 32768;
+  }
+  if (raw > 32767) raw = 32767;
+  if (raw < -32768) raw = -32768;
+  SDL_JoystickSetVirtualAxis(p->joystick, bind.value.axis, static_cast<Sint16>(raw));
+}
+
+void GameHarness::DetachPad(int pad) {
+  VirtualPad* p = Pad(pad);
+  if (!p) return;
+  SDL_GameControllerClose(p->controller);
+  SDL_JoystickClose(p->joystick);
+  const int device = DeviceIndexOf(p->instanceId);
+  if (device >= 0) SDL_JoystickDetachVirtual(device);
+  *p = VirtualPad{};
+}
