@@ -3,6 +3,7 @@
 #include "engine/EntryPoint.h"
 #include "objects/GameObjectFactory.h"
 #include "objects/GameObjectManager.h"
+#include "physics/Physics.h"
 #include "platform/WindowsSystem.h"
 
 // The registration order is the order of initialising, updating, shutting down and deleting:
@@ -12,4 +13,5 @@ void RegisterGameSystems(Engine& engine, JsonSerializer& windowSettings) {
   engine.AddSystem(new WindowsSystem(windowSettings));
   engine.AddSystem(new GameObjectFactory());
   engine.AddSystem(new GameObjectManager());
+  engine.AddSystem(new Physics());
 }
