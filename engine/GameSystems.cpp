@@ -1,6 +1,7 @@
 #include "data/JsonSerializer.h"
 #include "engine/Engine.h"
 #include "engine/EntryPoint.h"
+#include "gameplay/BuffGenerator.h"
 #include "objects/GameObjectFactory.h"
 #include "objects/GameObjectManager.h"
 #include "physics/Physics.h"
@@ -14,4 +15,5 @@ void RegisterGameSystems(Engine& engine, JsonSerializer& windowSettings) {
   engine.AddSystem(new GameObjectFactory());
   engine.AddSystem(new GameObjectManager());
   engine.AddSystem(new Physics());
+  engine.AddSystem(new BuffGenerator());
 }

@@ -1,0 +1,129 @@
+#include "gameplay/PlayerController.h"
+
+#include "engine/Engine.h"
+#include "engine/Messages.h"
+#include "gameplay/GameFlags.h"
+#include "gameplay/PlayerInput.h"
+#include "objects/ComponentRegistry.h"
+#include "objects/LevelTheme.h"
+#include "objects/ObjectClasses.h"
+#include "physics/Body.h"
+
+static RegisterComponent<PlayerController> registerPlayerController("PlayerController");
+
+PlayerAnimation gPlayerAnimation[2];
+float gWalkTimer = 0.0f;
+
+namespace {
+// The facing record: the first value is 1 after moving left, the second after moving right.
+const Vec3 kFacingLeft{1.0f, 0.0f, 0.0f};
+const Vec3 kFacingRight{0.0f, 1.0f, 0.0f};
+
+void ShowFrame(GameObject& object, std::int32_t frame) {
+  SetFrame message(frame);
+  object.SendToComponent("Model", &message);
+}
+
+void Push(GameObject& object, std::int32_t id, const Vec3& force) {
+  SendVec3 message(id, force);
+  object.SendToComponent("Body", &message);
+}
+
+void Jump(Player& player) {
+  Push(player, MSG_BODY_JUMP, {0.0f, PlayerController::kJumpImpulse * player.jumpScale, 0.0f});
+  PlaySFX sound(MSG_SFX_JUMP, player.type);
+  if (Engine::Instance) Engine::Instance->SendToSystem("Sound", &sound);
+}
+}  // namespace
+
+void ResetPlayerAnimation() {
+  gPlayerAnimation[0] = PlayerAnimation{};
+  gPlayerAnimation[1] = PlayerAnimation{};
+  gWalkTimer = 0.0f;
+}
+
+void AdvanceWalkingFrames(float dt) {
+  gWalkTimer += dt;
+  if (gWalkTimer <= 0.3f) return;
+  for (PlayerAnimation& animation : gPlayerAnimation) {
+    animation.walkRightFrame = animation.walkRightFrame + 1 >= 4 ? 0 : animation.walkRightFrame + 1;
+    animation.walkLeftFrame = animation.walkLeftFrame + 1 >= 8 ? 4 : animation.walkLeftFrame + 1;
+  }
+  gWalkTimer = 0.0f;
+}
+
+void AdvanceIdleAndSwim(PlayerAnimation& animation, float dt) {
+  if (animation.idleTimer > 0.5f) {
+    animation.idleLeftFrame = animation.idleLeftFrame == 4 ? 9 : 4;
+    animation.idleRightFrame = animation.idleRightFrame == 0 ? 8 : 0;
+    animation.idleTimer = 0.0f;
+  }
+  if (animation.swimTimer > 0.2f) {
+    animation.swimLatch = false;
+    animation.swimTimer = 0.0f;
+  }
+  animation.idleTimer += dt;
+  animation.swimTimer += dt;
+}
+
+GameComponent* PlayerController::Create(GameObject* newOwner) {
+  PlayerController* controller = new PlayerController();
+  controller->owner = newOwner;
+  return controller;
+}
+
+void PlayerController::Initialize() {
+  Player* player = dynamic_cast<Player*>(owner);
+  if (!player || PlayerSlot(*player) != 1) return;
+  ShowFrame(*player, gPlayerAnimation[1].idleLeftFrame);
+  player->direction = kFacingLeft;
+}
+
+void PlayerController::Update(float dt) {
+  Player* player = dynamic_cast<Player*>(owner);
+  // Nobody moves while the match countdown runs; the walking frames go on regardless.
+  if (player && !countdownActive) ControlPlayer(*player, PlayerSlot(*player), dt);
+  AdvanceWalkingFrames(dt);
+}
+
+void PlayerController::ControlPlayer(Player& player, int slot, float dt) {
+  PlayerAnimation& animation = gPlayerAnimation[slot];
+  const PlayerKeys& keys = PlayerKeysFor(slot);
+  Gamepad& pad = PadFor(slot);
+
+  AdvanceIdleAndSwim(animation, dt);
+  pad.Poll();
+
+  const bool facingLeft = player.direction.x == 1.0f;
+  ShowFrame(player, facingLeft ? animation.idleLeftFrame : animation.idleRightFrame);
+
+  if (!gUnderwaterLevel) {
+    // Held jump jumps again on the first update after landing.
+    Body* body = dynamic_cast<Body*>(player.GetComponent(COMPONENT_BODY));
+    const bool jumpHeld = KeyHeld(keys.jump) || ButtonDown(pad, GamepadButton::A);
+    if (jumpHeld && body && !body->jumping) Jump(player);
+  } else if (!animation.swimLatch) {
+    // One stroke per press, at most one per 0.2 s. The gate is tested first so that a press
+    // made while it is closed is not used up and strokes as soon as it opens.
+    if (TakeKeyLatch(keys.jump) || pad.IsButtonPressedOnce(GamepadButton::A)) {
+      Jump(player);
+      animation.swimLatch = true;
+    }
+  }
+
+  // Left, down and right are independent: left and right together push both ways and leave the
+  // player facing right.
+  if (KeyHeld(keys.left) || StickLeft(pad)) {
+    Push(player, MSG_BODY_PUSH_LEFT, {-kMoveForce * player.moveScale, 0.0f, 0.0f});
+    ShowFrame(player, animation.walkLeftFrame);
+    player.direction = kFacingLeft;
+  }
+  if (KeyHeld(keys.down) || ButtonDown(pad, GamepadButton::X)) {
+    Push(player, MSG_BODY_PUSH_DOWN, {0.0f, -kDownForce, 0.0f});
+  }
+  if (KeyHeld(keys.right) || StickRight(pad)) {
+    Push(player, MSG_BODY_PUSH_RIGHT, {kMoveForce * player.moveScale, 0.0f, 0.0f});
+    ShowFrame(player, animation.walkRightFrame);
+    player.direction = kFacingRight;
+  }
+}

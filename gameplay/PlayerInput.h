@@ -1,0 +1,35 @@
+#pragma once
+// The two players' controls in one table, so the controller and the shooter read the same keys,
+// and the small polled-input tests they share. Keys are virtual-key codes read as held.
+#include <cstdint>
+
+#include "platform/Gamepad.h"
+
+class Player;
+
+struct PlayerKeys {
+  std::uint8_t jump;
+  std::uint8_t left;
+  std::uint8_t down;
+  std::uint8_t right;
+  std::uint8_t chargedThrow;
+  std::uint8_t spreadThrow;
+};
+
+/// Player 1 (slot 0): W A S D, Y and T. Player 2 (slot 1): the arrow keys, K and J.
+const PlayerKeys& PlayerKeysFor(int slot);
+/// gamepad1 for slot 0, gamepad2 for slot 1.
+Gamepad& PadFor(int slot);
+/// 0 for player 1 (even playerIndex), 1 for player 2.
+int PlayerSlot(const Player& player);
+
+/// The key is down in the key table (false before any input state exists).
+bool KeyHeld(std::uint8_t vk);
+/// The shared one-shot test-and-set: true once per press of any key.
+bool TakeKeyLatch(std::uint8_t vk);
+/// The left stick pushed left or right, counted only outside the dead zone.
+bool StickLeft(const Gamepad& pad);
+bool StickRight(const Gamepad& pad);
+/// The right trigger past the throw threshold (raw byte above 30).
+bool TriggerPulled(const Gamepad& pad);
+bool ButtonDown(const Gamepad& pad, GamepadButton button);
