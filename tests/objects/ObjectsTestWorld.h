@@ -1,0 +1,234 @@
+#pragma once
+// A small world for the object-layer tests: an Engine with the real factory system and object
+// manager, plus recording systems in the places of the other systems the two talk to, and a
+// recording component. Header-only, shared by tests/objects and tests/data.
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Messages.h"
+#include "engine/System.h"
+#include "gameplay/GameFlags.h"
+#include "objects/ComponentRegistry.h"
+#include "objects/GameComponent.h"
+#include "objects/GameObject.h"
+#include "objects/GameObjectFactory.h"
+#include "objects/GameObjectManager.h"
+
+namespace objects_test {
+
+/// Remembers the id of every message it receives; onMessage may answer.
+class RecordingSystem : public System {
+ public:
+  RecordingSystem(std::string name_, std::vector<std::string>* bus_ = nullptr)
+      : name(std::move(name_)), bus(bus_) {}
+  Message* HandleMessage(Message* message) override {
+    received.push_back(message->id);
+    if (bus) bus->push_back(name + " " + std::to_string(message->id));
+    if (onMessage) onMessage(message);
+    return message;
+  }
+  void Update(float) override {}
+  std::string GetName() override { return name; }
+  int Count(std::int32_t id) const {
+    int n = 0;
+    for (std::int32_t r : received) n += r == id;
+    return n;
+  }
+
+  std::string name;
+  /// Shared by the systems of one world: the order of deliveries across systems.
+  std::vector<std::string>* bus;
+  std::vector<std::int32_t> received;
+  std::function<void(Message*)> onMessage;
+};
+
+/// One line per event, shared by all components of a test: "<tag> update", "<tag> msg <id>",
+/// "<tag> destroy", "<tag> init".
+using EventLog = std::vector<std::string>;
+
+/// A component under any name; remembers what the create slot was given.
+class RecordingComponent : public GameComponent {
+ public:
+  RecordingComponent(std::string name_ = "Recording", EventLog* log_ = nullptr,
+                     std::string tag_ = {})
+      : name(std::move(name_)), log(log_), tag(std::move(tag_)) {}
+
+  GameComponent* CreateWithMass(GameObject* newOwner, float newMass) override {
+    auto* c = Clone(newOwner);
+    c->mass = newMass;
+    return c;
+  }
+  GameComponent* Create(GameObject* newOwner) override { return Clone(newOwner); }
+  GameComponent* CreateWithType(GameObject* newOwner, std::int32_t newMenuType) override {
+    auto* c = Clone(newOwner);
+    c->menuType = newMenuType;
+    return c;
+  }
+  GameComponent* CreateWithModel(GameObject* newOwner, Model* newModel) override {
+    auto* c = Clone(newOwner);
+    c->model = newModel;
+    return c;
+  }
+  void Initialize() override { Note("init"); }
+  Message* HandleMessage(Message* message) override {
+    Note("msg " + std::to_string(message->id));
+    return message;
+  }
+  void Update(float) override {
+    Note("update");
+    if (onUpdate) onUpdate();
+  }
+  std::string GetName() override { return name; }
+  void EditorUI(bool) override {}
+  void OnDestroy() override { Note("destroy"); }
+
+  void Note(const std::string& what) {
+    if (log) log->push_back(tag + " " + what);
+  }
+
+  std::string name;
+  EventLog* log;
+  std::string tag;
+  float mass = 0.0f;
+  std::int32_t menuType = 0;
+  Model* model = nullptr;
+  std::function<void()> onUpdate;
+
+ private:
+  RecordingComponent* Clone(GameObject* newOwner) {
+    auto* c = new RecordingComponent(name, log, tag);
+    c->owner = newOwner;
+    return c;
+  }
+};
+
+/// The eight component names and type numbers a level file knows.
+inline const std::vector<std::pair<std::string, std::int32_t>>& LevelComponentKinds() {
+  static const std::vector<std::pair<std::string, std::int32_t>> kinds = {
+      {"Body", 2},          {"Model", 3},
+      {"PlayerController", 4}, {"Projectile", 6},
+      {"ProjectileComponent", 7}, {"PauseMenuComponent", 8},
+      {"MenuComponent", 9}, {"OptionComponent", 10}};
+  return kinds;
+}
+
+/// Fills the names of the eight that no real component has registered with recording
+/// prototypes. The real prototypes are never replaced; the factory system's shutdown deletes
+/// these with the others, and its next Initialize brings back only the real ones.
+inline std::vector<std::string> FillMissingPrototypes() {
+  std::vector<std::string> filled;
+  ComponentMap& prototypes = ComponentPrototypes();
+  for (const auto& kind : LevelComponentKinds()) {
+    if (prototypes.count(kind.first)) continue;
+    prototypes[kind.first] = new RecordingComponent(kind.first);
+    filled.push_back(kind.first);
+  }
+  return filled;
+}
+
+/// Engine + factory system + object manager + recording "Physics", "Graphics", "Sound" and
+/// "GameStateManager", initialised; shut down and deleted at the end of the test.
+class World {
+ public:
+  World() {
+    ResetGameFlags();
+    engine = std::make_unique<Engine>();
+    factory = new GameObjectFactory();
+    manager = new GameObjectManager();
+    physics = new RecordingSystem("Physics", &bus);
+    graphics = new RecordingSystem("Graphics", &bus);
+    sound = new RecordingSystem("Sound", &bus);
+    states = new RecordingSystem("GameStateManager", &bus);
+    engine->AddSystem(factory);
+    engine->AddSystem(manager);
+    engine->AddSystem(physics);
+    engine->AddSystem(graphics);
+    engine->AddSystem(sound);
+    engine->AddSystem(states);
+    engine->InitializeAllSystems();
+    bus.clear();
+  }
+  ~World() {
+    engine->ShutdownAllSystems();
+    engine.reset();
+    ResetGameFlags();
+  }
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  ObjectList& List(const std::string& name) { return *manager->objectMap.at(name); }
+
+  GameObject* Make(const std::string& factoryName, const std::string& name,
+                   std::int32_t type = 5) {
+    GameObject* object = CreateObject(factoryName, {0, 0, 0}, {1, 1, 1}, 0.0f, type);
+    object->name = name;
+    object->factoryName = factoryName;
+    return object;
+  }
+
+  /// Attaches a recording component under name/type, logging with tag.
+  RecordingComponent* Attach(GameObject* object, std::int32_t type, const std::string& tag,
+                             const std::string& name = "Recording") {
+    auto* component = new RecordingComponent(name, &log, tag);
+    component->owner = object;
+    object->AddComponent(type, component);
+    return component;
+  }
+
+  std::unique_ptr<Engine> engine;
+  GameObjectFactory* factory;
+  GameObjectManager* manager;
+  RecordingSystem* physics;
+  RecordingSystem* graphics;
+  RecordingSystem* sound;
+  RecordingSystem* states;
+  EventLog log;
+  std::vector<std::string> bus;
+};
+
+/// A JSON file under the game's JSON folder with a test-only name, removed at the end of the
+/// test (with anything a save left beside it).
+class TempJsonFile {
+ public:
+  TempJsonFile(std::string name_, const std::string& text) : name(std::move(name_)) {
+    Write(text);
+  }
+  explicit TempJsonFile(std::string name_) : name(std::move(name_)) {}
+  ~TempJsonFile() {
+    std::remove(Path().c_str());
+    std::remove((Path() + ".saving").c_str());
+  }
+  TempJsonFile(const TempJsonFile&) = delete;
+  TempJsonFile& operator=(const TempJsonFile&) = delete;
+
+  std::string Path() const { return "Source Files/Assets/Json File/" + name + ".json"; }
+  void Write(const std::string& text) const {
+    std::ofstream out(Path(), std::ios::binary | std::ios::trunc);
+    out << text;
+  }
+  std::string Read() const {
+    std::ifstream in(Path(), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  bool Exists() const { return std::ifstream(Path()).good(); }
+
+  std::string name;
+};
+
+/// Number of lines a piece of captured output holds.
+inline int Lines(const std::string& text) {
+  int n = 0;
+  for (char c : text) n += c == '\n';
+  return n;
+}
+
+}  // namespace objects_test
