@@ -95,8 +95,9 @@ double Gap(const Body* a, const Body* b) {
 
 /// 0 for player 1, 1 for player 2, -1 for an object that is not a player.
 int PlayerOf(GameObject* object) {
+  if (!object->isPlayer) return -1;  // cheap test first: this runs for every pair
   auto* player = dynamic_cast<Player*>(object);
-  if (!player || !object->isPlayer) return -1;
+  if (!player) return -1;
   return player->playerIndex & 1;
 }
 
