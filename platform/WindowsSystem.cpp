@@ -47,7 +47,8 @@ WindowsSystem::WindowsSystem(JsonSerializer& settings) {
     desktopHeight = desktop.h;
   }
 
-  const std::string where = settings.CurrentPath();
+  const std::string where =
+      settings.CurrentPath().empty() ? std::string("windows settings") : settings.CurrentPath();
   const rapidjson::Value& root = settings.document;
   std::int32_t width = kDefaultWidth;
   std::int32_t height = kDefaultHeight;

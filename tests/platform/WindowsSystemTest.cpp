@@ -1,27 +1,342 @@
 #include "platform/WindowsSystem.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/Engine.h"
+#include "gameplay/GameFlags.h"
+#include "objects/LevelTheme.h"
+#include "platform/Gamepad.h"
 #include "platform/InputState.h"
 #include "platform/VirtualKeys.h"
-#include "support/GameHarness.h"
+#include "platform/WindowMessages.h"
+#include "support/SdlEvents.h"
+#include "support/WindowTestbed.h"
 
-TEST(WindowsSystem, SmokeTapAndPad) {
-  GameHarness h;
-  h.Step(2);
-  h.TapKey('W');
-  h.Step(1);
-  EXPECT_EQ(gInputState->keys['W'], 1);
-  h.Step(1);
-  EXPECT_EQ(gInputState->keys['W'], 0);
-  int pad = h.AttachPad();
-  h.Step(1);
-  h.SetPadButton(pad, SDL_CONTROLLER_BUTTON_A, true);
-  h.SetPadAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, -20000);
-  h.Step(1);
-  gamepad1.Poll();
-  EXPECT_EQ(gamepad1.down[0], 1);
-  EXPECT_EQ(gamepad1.state.Gamepad.sThumbLY, 20000);
-  EXPECT_EQ(gamepad1.state.Gamepad.bLeftTrigger, 0);
+namespace {
+
+std::vector<std::int32_t> PauseIds() { return {MSG_RESET_MENU_CURSOR, MSG_TOGGLE_PAUSE}; }
+
+/// The requests "GameStateManager" received, without the relayed window messages.
+std::vector<std::int32_t> Requests(const WindowTestbed& bed) {
+  std::vector<std::int32_t> ids;
+  for (std::int32_t id : bed.gameState->Ids()) {
+    if (id != MSG_WINDOW_EVENT) ids.push_back(id);
+  }
+  return ids;
 }
+
+void Press(WindowTestbed& bed, int vk) {
+  PushKeyEvent(vk, true);
+  bed.Step();
+}
+
+void Release(WindowTestbed& bed, int vk) {
+  PushKeyEvent(vk, false);
+  bed.Step();
+}
+
+TEST(WindowsSystem, WindowComesFromTheSettingsAndStartsWindowedForScreenModeZero) {
+  WindowTestbed bed;
+  EXPECT_EQ(bed.windows->windowed, 1);
+  EXPECT_EQ(std::string(SDL_GetWindowTitle(bed.windows->windowHandle)), "Critter Arena");
+  int w = 0, h = 0;
+  SDL_GetWindowSize(bed.windows->windowHandle, &w, &h);
+  EXPECT_EQ(w, 1280);
+  EXPECT_EQ(h, 720);
+  EXPECT_EQ(SDL_GetWindowFlags(bed.windows->windowHandle) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+
+  SendVec2Bool size(MSG_GET_WINDOW_SIZE);
+  bed.engine->SendToSystem("Windows", &size);
+  EXPECT_EQ(size.x, 1280.0f);
+  EXPECT_EQ(size.y, 720.0f);
+  InitGraphics init;
+  bed.engine->SendToSystem("Windows", &init);
+  EXPECT_EQ(init.hwnd, bed.windows->windowHandle);
+  EXPECT_EQ(init.width, 1280);
+  EXPECT_EQ(init.height, 720);
+  GetWindowsHandle handle;
+  bed.engine->SendToSystem("Windows", &handle);
+  EXPECT_EQ(handle.hwnd, bed.windows->windowHandle);
+  SendInt mode(MSG_GET_SCREEN_MODE, 5);
+  bed.engine->SendToSystem("Windows", &mode);
+  EXPECT_EQ(mode.value, 1);
+}
+
+TEST(WindowsSystem, ScreenModeOneStartsFullScreenAtTheDesktopSize) {
+  WindowTestbed bed(R"({"Width": 1280, "Height": 720, "Windows Title": "Full", "Screen Mode": 1})");
+  SDL_DisplayMode desktop;
+  ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0);
+  EXPECT_EQ(bed.windows->windowed, 0);
+  EXPECT_NE(SDL_GetWindowFlags(bed.windows->windowHandle) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+  InitGraphics init;
+  bed.engine->SendToSystem("Windows", &init);
+  EXPECT_EQ(init.width, desktop.w);
+  EXPECT_EQ(init.height, desktop.h);
+
+  Press(bed, VK_F11);
+  bed.Step();
+  EXPECT_EQ(bed.windows->windowed, 1);
+  SendVec2Bool size(MSG_GET_WINDOW_SIZE);
+  bed.engine->SendToSystem("Windows", &size);
+  EXPECT_EQ(size.x, 1280.0f);
+  EXPECT_EQ(size.y, 720.0f);
+  int w = 0, h = 0;
+  SDL_GetWindowSize(bed.windows->windowHandle, &w, &h);
+  EXPECT_EQ(w, 1280);
+  EXPECT_EQ(h, 720);
+}
+
+TEST(WindowsSystem, MissingOrMistypedSettingsPrintOneLineEachAndUseTheDefaults) {
+  struct Case {
+    const char* settings;
+    int width;
+    int height;
+    const char* title;
+    int windowed;
+    int lines;
+  };
+  const Case cases[] = {
+      {"{}", 1280, 720, "Critter Arena", 1, 4},
+      {"[1, 2]", 1280, 720, "Critter Arena", 1, 4},
+      {R"({"Width": "wide", "Height": 600, "Windows Title": 7, "Screen Mode": 0})", 1280, 600,
+       "Critter Arena", 1, 2},
+      {R"({"Width": -5, "Height": 100000, "Windows Title": "Small", "Screen Mode": 0})", 1280, 720,
+       "Small", 1, 2},
+      {R"({"Width": 800, "Height": 600, "Windows Title": "Ok", "Screen Mode": 0.5})", 800, 600,
+       "Ok", 1, 1},
+  };
+  for (const Case& c : cases) {
+    testing::internal::CaptureStdout();
+    WindowTestbed bed(c.settings);
+    const std::string output = testing::internal::GetCapturedStdout();
+    int lines = 0;
+    for (char ch : output) lines += ch == '\n';
+    EXPECT_EQ(lines, c.lines) << c.settings << "\n" << output;
+    EXPECT_EQ(gWindowState.clientWidth, c.width) << c.settings;
+    EXPECT_EQ(gWindowState.clientHeight, c.height) << c.settings;
+    EXPECT_EQ(bed.windows->windowTitle, c.title) << c.settings;
+    EXPECT_EQ(bed.windows->windowed, c.windowed) << c.settings;
+  }
+}
+
+TEST(WindowsSystem, F11SwitchesOncePerPressAndAnnouncesTheNewSize) {
+  WindowTestbed bed;
+  SDL_DisplayMode desktop;
+  ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0);
+  Press(bed, VK_F11);
+  bed.Step(5);  // held: the shared latch allows one switch
+  EXPECT_EQ(bed.windows->windowed, 0);
+  EXPECT_NE(SDL_GetWindowFlags(bed.windows->windowHandle) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+  std::vector<Received> resized;
+  for (const Received& r : bed.overlay->received) {
+    if (r.id == MSG_WINDOW_RESIZED) resized.push_back(r);
+  }
+  ASSERT_EQ(resized.size(), 1u);
+  EXPECT_EQ(resized[0].x, static_cast<float>(desktop.w));
+  EXPECT_EQ(resized[0].y, static_cast<float>(desktop.h));
+  EXPECT_FALSE(resized[0].flag);
+
+  Release(bed, VK_F11);
+  Press(bed, VK_F11);
+  bed.Step();
+  EXPECT_EQ(bed.windows->windowed, 1);
+  EXPECT_EQ(SDL_GetWindowFlags(bed.windows->windowHandle) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+
+  // The option menu and the editor switch with message 46.
+  Message toggle(MSG_TOGGLE_FULLSCREEN);
+  bed.engine->SendToSystem("Windows", &toggle);
+  EXPECT_EQ(bed.windows->windowed, 0);
+  EXPECT_EQ(gWindowState.clientWidth, desktop.w);
+  EXPECT_EQ(bed.overlay->received.back().id, MSG_WINDOW_RESIZED);
+  EXPECT_FALSE(bed.overlay->received.back().flag);
+}
+
+TEST(WindowsSystem, EveryWindowMessageIsRelayedWithWindowsNumbers) {
+  WindowTestbed bed;
+  PushKeyEvent('W', true);
+  PushTextInput("w\xC3\xA9\xE2\x82\xAC");  // w, e-acute, euro sign
+  PushMouseMotion(300, 200);
+  PushMouseButton(SDL_BUTTON_LEFT, true, 300, 200);
+  PushMouseWheel(-1);
+  bed.Step();
+  PushKeyEvent('W', false);
+  PushMouseButton(SDL_BUTTON_LEFT, false, 301, 202);
+  bed.Step();
+
+  struct Expected {
+    std::uint32_t msg;
+    WParam wParam;
+  };
+  const Expected expected[] = {
+      {WM_KEYDOWN, 'W'},       {WM_CHAR, 'w'},      {WM_CHAR, 0xE9},
+      {WM_CHAR, 0x20AC},       {WM_MOUSEMOVE, 0},   {WM_LBUTTONDOWN, 0},
+      {WM_MOUSEWHEEL, 0},      {WM_KEYUP, 'W'},     {WM_LBUTTONUP, 0},
+  };
+  const std::vector<Received> got = bed.overlay->WindowMessages();
+  ASSERT_EQ(got.size(), std::size(expected));
+  for (std::size_t i = 0; i < got.size(); ++i) {
+    EXPECT_EQ(got[i].msg, expected[i].msg) << i;
+    if (expected[i].wParam) {
+      EXPECT_EQ(got[i].wParam, expected[i].wParam) << i;
+    }
+  }
+  EXPECT_EQ(MouseX(got[4].lParam), 300);
+  EXPECT_EQ(MouseY(got[4].lParam), 200);
+  EXPECT_EQ(WheelDelta(got[6].wParam), -WHEEL_DELTA);
+  EXPECT_EQ(MouseX(got[8].lParam), 301);
+  EXPECT_EQ(MouseY(got[8].lParam), 202);
+  // The same messages reach every system, the first registered too.
+  EXPECT_EQ(bed.gameState->WindowMessages().size(), got.size());
+}
+
+TEST(WindowsSystem, AnyKeyOrButtonReleaseClearsTheSharedLatch) {
+  WindowTestbed bed;
+  Press(bed, VK_RETURN);
+  EXPECT_TRUE(IsKeyTriggered(VK_RETURN));
+  EXPECT_FALSE(IsKeyTriggered(VK_RETURN));
+  Press(bed, 'A');
+  EXPECT_FALSE(IsKeyTriggered('A'));  // blocked by Enter's trigger
+  Release(bed, 'A');
+  EXPECT_TRUE(IsKeyTriggered(VK_RETURN));
+  // A click releases the latch too, so the held key triggers again.
+  PushMouseButton(SDL_BUTTON_RIGHT, true, 10, 10);
+  bed.Step();
+  EXPECT_EQ(gInputState->keys[VK_RBUTTON], 1);
+  EXPECT_FALSE(IsKeyTriggered(VK_RETURN));
+  PushMouseButton(SDL_BUTTON_RIGHT, false, 10, 10);
+  bed.Step();
+  EXPECT_EQ(gInputState->keys[VK_RBUTTON], 0);
+  EXPECT_TRUE(IsKeyTriggered(VK_RETURN));
+}
+
+TEST(WindowsSystem, PauseRequestCountsOncePerHalfSecondSlot) {
+  WindowTestbed bed;
+  gWindowState.pauseCooldownTimer = 0.0f;
+  gWindowState.pauseCooldown = false;
+  Press(bed, VK_ESCAPE);  // pumped in this frame ...
+  EXPECT_TRUE(Requests(bed).empty());
+  bed.Step();  // ... handled in the next
+  EXPECT_EQ(Requests(bed), PauseIds());
+  EXPECT_EQ(gInputState->keyLatch, 1);
+
+  // A second press inside the same slot is swallowed.
+  bed.ClearRecords();
+  Release(bed, VK_ESCAPE);
+  Press(bed, VK_ESCAPE);
+  bed.Step();
+  EXPECT_TRUE(Requests(bed).empty());
+  EXPECT_EQ(gInputState->keyLatch, 1);
+
+  // The slot ends once the timer passes half a second (30 frames of 0.0167 s in all).
+  Release(bed, VK_ESCAPE);
+  bed.Step(30);
+  Press(bed, VK_ESCAPE);
+  bed.Step();
+  EXPECT_EQ(Requests(bed), PauseIds());
+}
+
+TEST(WindowsSystem, PauseRequestOutsideTheMatchScreenOnlyConsumesTheLatch) {
+  struct Case {
+    int menuScreen;
+    bool countdown;
+  };
+  for (const Case& c : {Case{1, false}, Case{0, true}, Case{3, true}}) {
+    WindowTestbed bed;
+    bed.gameState->menuScreen = c.menuScreen;
+    countdownActive = c.countdown;
+    Press(bed, VK_ESCAPE);
+    bed.Step(3);
+    EXPECT_TRUE(Requests(bed).empty()) << c.menuScreen << " " << c.countdown;
+    EXPECT_EQ(gInputState->keyLatch, 1);
+    countdownActive = false;
+  }
+}
+
+TEST(WindowsSystem, StartOnEitherPadRequestsThePause) {
+  WindowTestbed bed;
+  bed.gameState->pollPads = true;
+  SDL_Joystick* pads[2];
+  for (SDL_Joystick*& pad : pads) {
+    const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 15, 0);
+    ASSERT_GE(device, 0) << SDL_GetError();
+    pad = SDL_JoystickOpen(device);
+  }
+  bed.Step(2);
+  for (int which = 0; which < 2; ++which) {
+    gWindowState.pauseCooldownTimer = 0.0f;
+    gWindowState.pauseCooldown = false;
+    bed.ClearRecords();
+    SDL_JoystickSetVirtualButton(pads[which], SDL_CONTROLLER_BUTTON_START, SDL_PRESSED);
+    bed.Step(3);
+    EXPECT_EQ(Requests(bed), PauseIds()) << "pad " << which + 1;
+    SDL_JoystickSetVirtualButton(pads[which], SDL_CONTROLLER_BUTTON_START, SDL_RELEASED);
+    bed.Step(40);
+  }
+  for (SDL_Joystick* pad : pads) {
+    const SDL_JoystickID id = SDL_JoystickInstanceID(pad);
+    SDL_JoystickClose(pad);
+    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+      if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
+    }
+  }
+}
+
+TEST(WindowsSystem, FocusLossPausesOnlyARunningMatchAndKeepsAWindowOnScreen) {
+  for (bool paused : {false, true}) {
+    WindowTestbed bed;
+    bed.gameState->paused = paused;
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    bed.Step();
+    const std::vector<std::int32_t> expected =
+        paused ? std::vector<std::int32_t>{MSG_WINDOW_EVENT, MSG_QUERY_PAUSED}
+               : std::vector<std::int32_t>{MSG_WINDOW_EVENT, MSG_QUERY_PAUSED, MSG_TOGGLE_PAUSE};
+    EXPECT_EQ(bed.gameState->Ids(), expected) << paused;
+    EXPECT_EQ(bed.gameState->WindowMessages().at(0).msg, WM_KILLFOCUS);
+    EXPECT_EQ(SDL_GetWindowFlags(bed.windows->windowHandle) & SDL_WINDOW_MINIMIZED, 0u);
+  }
+}
+
+TEST(WindowsSystem, ClosingTheWindowEndsTheLoopAfterTheCurrentFrame) {
+  WindowTestbed bed;
+  PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
+  SDL_Event quit;
+  SDL_zero(quit);
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  const int before = bed.overlay->updates;
+  bed.engine->GameLoop();
+  EXPECT_FALSE(bed.engine->running);
+  EXPECT_EQ(bed.overlay->updates, before + 1);  // the rest of the frame still ran
+  const std::vector<Received> messages = bed.overlay->WindowMessages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].msg, WM_DESTROY);
+}
+
+TEST(WindowsSystem, F5FlipsTheUnderwaterRulesOncePerPress) {
+  WindowTestbed bed;
+  Press(bed, VK_F5);
+  bed.Step(3);
+  EXPECT_TRUE(gUnderwaterLevel);
+  Release(bed, VK_F5);
+  Press(bed, VK_F5);
+  bed.Step();
+  EXPECT_FALSE(gUnderwaterLevel);
+}
+
+TEST(WindowsSystem, TheCursorHidesWhilePadOneIsConnected) {
+  WindowTestbed bed;
+  EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+  const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 15, 0);
+  ASSERT_GE(device, 0);
+  bed.Step(2);
+  EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+  SDL_JoystickDetachVirtual(device);
+  bed.Step(2);
+  EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+}
+
+}  // namespace

@@ -15,14 +15,9 @@
 #include "platform/KeyMap.h"
 #include "platform/MessageBox.h"
 #include "platform/Platform.h"
+#include "support/SdlEvents.h"
 
 namespace {
-
-Uint32 WindowId() {
-  GetWindowsHandle handle;
-  if (Engine::Instance) Engine::Instance->SendToSystem("Windows", &handle);
-  return handle.hwnd ? SDL_GetWindowID(handle.hwnd) : 0;
-}
 
 int DeviceIndexOf(SDL_JoystickID id) {
   const int count = SDL_NumJoysticks();
@@ -93,77 +88,23 @@ SDL_Window* GameHarness::window() {
 
 void GameHarness::PushEvent(SDL_Event event) { SDL_PushEvent(&event); }
 
-void GameHarness::PushKey(int vk, bool down) {
-  SDL_Event event;
-  std::memset(&event, 0, sizeof event);
-  event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-  event.key.timestamp = SDL_GetTicks();
-  event.key.windowID = WindowId();
-  event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-  event.key.keysym.scancode = VirtualKeyToScancode(static_cast<std::uint8_t>(vk));
-  event.key.keysym.sym = SDL_GetKeyFromScancode(event.key.keysym.scancode);
-  SDL_PushEvent(&event);
-}
-
-void GameHarness::PressKey(int vk) { PushKey(vk, true); }
-void GameHarness::ReleaseKey(int vk) { PushKey(vk, false); }
+void GameHarness::PressKey(int vk) { PushKeyEvent(vk, true); }
+void GameHarness::ReleaseKey(int vk) { PushKeyEvent(vk, false); }
 void GameHarness::TapKey(int vk) {
-  PushKey(vk, true);
-  PushKey(vk, false);
+  PushKeyEvent(vk, true);
+  PushKeyEvent(vk, false);
 }
 
 void GameHarness::MoveMouse(int x, int y) {
-  SDL_Event event;
-  std::memset(&event, 0, sizeof event);
-  event.type = SDL_MOUSEMOTION;
-  event.motion.timestamp = SDL_GetTicks();
-  event.motion.windowID = WindowId();
-  event.motion.x = x;
-  event.motion.y = y;
-  event.motion.xrel = x - mouseX_;
-  event.motion.yrel = y - mouseY_;
   mouseX_ = x;
   mouseY_ = y;
-  SDL_PushEvent(&event);
+  PushMouseMotion(x, y);
 }
 
-void GameHarness::PushButton(int button, bool down) {
-  SDL_Event event;
-  std::memset(&event, 0, sizeof event);
-  event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-  event.button.timestamp = SDL_GetTicks();
-  event.button.windowID = WindowId();
-  event.button.button = static_cast<Uint8>(button);
-  event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-  event.button.clicks = 1;
-  event.button.x = mouseX_;
-  event.button.y = mouseY_;
-  SDL_PushEvent(&event);
-}
-
-void GameHarness::PressMouse(int button) { PushButton(button, true); }
-void GameHarness::ReleaseMouse(int button) { PushButton(button, false); }
-
-void GameHarness::ScrollMouse(int notches) {
-  SDL_Event event;
-  std::memset(&event, 0, sizeof event);
-  event.type = SDL_MOUSEWHEEL;
-  event.wheel.timestamp = SDL_GetTicks();
-  event.wheel.windowID = WindowId();
-  event.wheel.y = notches;
-  event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
-  SDL_PushEvent(&event);
-}
-
-void GameHarness::TypeText(const std::string& utf8) {
-  SDL_Event event;
-  std::memset(&event, 0, sizeof event);
-  event.type = SDL_TEXTINPUT;
-  event.text.timestamp = SDL_GetTicks();
-  event.text.windowID = WindowId();
-  std::strncpy(event.text.text, utf8.c_str(), sizeof event.text.text - 1);
-  SDL_PushEvent(&event);
-}
+void GameHarness::PressMouse(int button) { PushMouseButton(button, true, mouseX_, mouseY_); }
+void GameHarness::ReleaseMouse(int button) { PushMouseButton(button, false, mouseX_, mouseY_); }
+void GameHarness::ScrollMouse(int notches) { PushMouseWheel(notches); }
+void GameHarness::TypeText(const std::string& utf8) { PushTextInput(utf8); }
 
 int GameHarness::AttachPad() {
   const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 15, 0);

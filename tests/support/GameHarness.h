@@ -66,8 +66,6 @@ class GameHarness {
     SDL_GameController* controller = nullptr;
   };
 
-  void PushKey(int vk, bool down);
-  void PushButton(int button, bool down);
   VirtualPad* Pad(int pad);
 
   SteppedClock clock_;
