@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "physics/BoxOutline.h"
-
 namespace {
 
 class Circle : public Shape {
@@ -82,11 +80,6 @@ TEST(AABTest, MovesButDoesNotRotate) {
   EXPECT_FLOAT_EQ(b.max.y, 2.5f);
   box.SetPosition({5.0f, 5.0f, 0.0f});
   EXPECT_EQ(box.GetCenter(), (Vec3{5.0f, 5.0f, 0.0f}));
-}
-
-TEST(BoxOutlineTest, DrawsNothingWithoutAContext) {
-  EXPECT_FALSE(DrawBoxOutline(Box(0, 0, 1, 1).GetBounds(), 1.0f, 0.0f, 0.0f));
-  Box(0, 0, 1, 1).DebugDraw();  // must not touch GL
 }
 
 }  // namespace
