@@ -224,6 +224,36 @@ class TempJsonFile {
   std::string name;
 };
 
+/// Every object in the world's lists.
+inline std::size_t ObjectCount(World& w) {
+  std::size_t n = 0;
+  for (auto& entry : w.manager->objectMap) n += entry.second->size();
+  return n;
+}
+
+/// The object of that name, or null.
+inline GameObject* Named(World& w, const std::string& name) {
+  for (auto& entry : w.manager->objectMap) {
+    for (GameObject* object : *entry.second) {
+      if (object->name == name) return object;
+    }
+  }
+  return nullptr;
+}
+
+/// Makes the world's "Graphics" answer MSG_CREATE_MODEL with a model, as the graphics system
+/// does. While "Model" is a recording prototype the answer is a token the recording component
+/// only stores.
+inline void AnswerModelRequests(World& w) {
+  static char token;
+  w.graphics->onMessage = [](Message* m) {
+    if (m->id != MSG_CREATE_MODEL) return;
+    if (!dynamic_cast<RecordingComponent*>(FindPrototype("Model"))) return;
+    auto* create = static_cast<CreateModelMessage*>(m);
+    create->model = reinterpret_cast<Model*>(&token);
+  };
+}
+
 /// Number of lines a piece of captured output holds.
 inline int Lines(const std::string& text) {
   int n = 0;
