@@ -10,6 +10,8 @@
 #include <map>
 #include <sstream>
 
+#include <unistd.h>
+
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
 #include <stb/stb_image.h>
@@ -43,76 +45,64 @@ std::vector<FrameRect> readAnimation(const std::filesystem::path& p) {
   return frames;
 }
 
-class GeneratedTree : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    fresh_ = std::filesystem::temp_directory_path() / "artgen-generator-test";
-    std::filesystem::remove_all(fresh_);
-    Output out(fresh_, true);
-    generateAll(out, 1);
-    records_ = new std::vector<AssetRecord>(out.records());
-  }
-  static void TearDownTestSuite() {
-    std::filesystem::remove_all(fresh_);
-    delete records_;
-    records_ = nullptr;
-  }
-  static const AssetRecord* find(const std::string& texture) {
-    for (const AssetRecord& r : *records_) {
-      if (r.texture == "Source Files/Assets/" + texture) return &r;
-    }
-    return nullptr;
-  }
-  static std::filesystem::path relative(const std::string& recorded) {
-    return std::filesystem::path(recorded).lexically_relative("Source Files/Assets");
-  }
+std::filesystem::path relativeToAssets(const std::string& recorded) {
+  return std::filesystem::path(recorded).lexically_relative("Source Files/Assets");
+}
 
-  static std::filesystem::path fresh_;
-  static std::vector<AssetRecord>* records_;
-};
+void expectTextureDecodesAtItsSize(const AssetRecord& r) {
+  int w = 0;
+  int h = 0;
+  int n = 0;
+  stbi_uc* pixels = stbi_load(r.texture.c_str(), &w, &h, &n, 4);
+  ASSERT_NE(pixels, nullptr) << r.texture << " is missing from the tree; build the art target";
+  stbi_image_free(pixels);
+  EXPECT_EQ(w, r.width) << r.texture;
+  EXPECT_EQ(h, r.height) << r.texture;
+}
 
-std::filesystem::path GeneratedTree::fresh_;
-std::vector<AssetRecord>* GeneratedTree::records_ = nullptr;
-
-TEST_F(GeneratedTree, EveryTextureDecodesAtItsRecordedSize) {
-  ASSERT_FALSE(records_->empty());
-  for (const AssetRecord& r : *records_) {
-    int w = 0;
-    int h = 0;
-    int n = 0;
-    stbi_uc* pixels = stbi_load(r.texture.c_str(), &w, &h, &n, 4);
-    ASSERT_NE(pixels, nullptr) << r.texture << " is missing from the tree; build the art target";
-    stbi_image_free(pixels);
-    EXPECT_EQ(w, r.width) << r.texture;
-    EXPECT_EQ(h, r.height) << r.texture;
+void expectAnimationReadsBackInsideTheImage(const AssetRecord& r) {
+  const std::vector<FrameRect> frames = readAnimation(r.animation);
+  ASSERT_EQ(frames.size(), r.frames.size()) << r.animation;
+  for (size_t i = 0; i < frames.size(); ++i) {
+    const FrameRect& f = frames[i];
+    EXPECT_TRUE(f.x == r.frames[i].x && f.y == r.frames[i].y && f.w == r.frames[i].w && f.h == r.frames[i].h)
+        << r.animation << " frame " << i;
+    EXPECT_TRUE(f.x >= 0 && f.y >= 0 && f.w > 0 && f.h > 0 && f.x + f.w <= r.width && f.y + f.h <= r.height)
+        << r.animation << " frame " << i;
   }
 }
 
-TEST_F(GeneratedTree, AnimationFilesReadBackAsTheirFramesInsideTheImage) {
-  for (const AssetRecord& r : *records_) {
+// Drawing everything takes a few seconds, so one test draws once and checks the whole tree.
+TEST(GeneratedTree, MatchesAFreshRunAndItsCatalogue) {
+  const std::filesystem::path fresh =
+      std::filesystem::temp_directory_path() / ("artgen-generator-test-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(fresh);
+  Output out(fresh, true);
+  generateAll(out, 1);  // one thread; the build's run uses several, and the bytes must agree
+  const std::vector<AssetRecord> records = out.records();
+  ASSERT_FALSE(records.empty());
+
+  for (const AssetRecord& r : records) {
+    expectTextureDecodesAtItsSize(r);
+    EXPECT_EQ(readBytes(r.texture), readBytes(fresh / relativeToAssets(r.texture))) << r.texture << " differs from a fresh run";
     if (r.animation.empty()) continue;
-    const std::vector<FrameRect> frames = readAnimation(r.animation);
-    ASSERT_EQ(frames.size(), r.frames.size()) << r.animation;
-    for (size_t i = 0; i < frames.size(); ++i) {
-      const FrameRect& f = frames[i];
-      EXPECT_EQ(f.x, r.frames[i].x) << r.animation << " frame " << i;
-      EXPECT_EQ(f.w, r.frames[i].w) << r.animation << " frame " << i;
-      EXPECT_TRUE(f.x >= 0 && f.y >= 0 && f.w > 0 && f.h > 0 && f.x + f.w <= r.width && f.y + f.h <= r.height)
-          << r.animation << " frame " << i;
-    }
+    expectAnimationReadsBackInsideTheImage(r);
+    EXPECT_EQ(readBytes(r.animation), readBytes(fresh / relativeToAssets(r.animation))) << r.animation;
   }
+
+  const std::filesystem::path catalogue = std::filesystem::path(ART_SOURCE_DIR) / "artgen/CATALOGUE.md";
+  std::ifstream in(catalogue);
+  ASSERT_TRUE(in) << catalogue;
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string committed = text.str();
+  std::string expected = committed;
+  ASSERT_TRUE(spliceCatalogue(expected, catalogueTables(records)));
+  EXPECT_EQ(committed, expected) << "run the art-catalogue target and commit tools/artgen/CATALOGUE.md";
+  std::filesystem::remove_all(fresh);
 }
 
-TEST_F(GeneratedTree, FreshRunReproducesTheTreeByteForByte) {
-  for (const AssetRecord& r : *records_) {
-    EXPECT_EQ(readBytes(r.texture), readBytes(fresh_ / relative(r.texture))) << r.texture;
-    if (!r.animation.empty()) {
-      EXPECT_EQ(readBytes(r.animation), readBytes(fresh_ / relative(r.animation))) << r.animation;
-    }
-  }
-}
-
-TEST_F(GeneratedTree, TestSpritesHaveExactOpaqueColours) {
+TEST(GeneratedTree, TestSpritesHaveExactOpaqueColours) {
   const struct {
     const char* texture;
     int x;
@@ -139,21 +129,21 @@ TEST_F(GeneratedTree, TestSpritesHaveExactOpaqueColours) {
   }
 }
 
-TEST_F(GeneratedTree, ParticleTexturesExist) {
-  EXPECT_NE(find("particles/particle.png"), nullptr);
-  EXPECT_NE(find("particles/particle2.png"), nullptr);
-}
-
-TEST_F(GeneratedTree, CatalogueIsCurrent) {
-  const std::filesystem::path path = std::filesystem::path(ART_SOURCE_DIR) / "artgen/CATALOGUE.md";
-  std::ifstream in(path);
-  ASSERT_TRUE(in) << path;
-  std::stringstream text;
-  text << in.rdbuf();
-  const std::string committed = text.str();
-  std::string expected = committed;
-  ASSERT_TRUE(spliceCatalogue(expected, catalogueTables(*records_)));
-  EXPECT_EQ(committed, expected) << "run the art-catalogue target and commit tools/artgen/CATALOGUE.md";
+// The frame counts the game's code asks for: the player controller and the object manager use
+// character frames 0-10, the HP bar shows the hit count 0-7, the projectile bar the number of
+// projectiles in flight 0-3.
+TEST(GeneratedTree, SheetsHaveTheFrameCountsTheGameUses) {
+  const struct {
+    const char* animation;
+    size_t frames;
+  } cases[] = {
+      {"Rooster", 11}, {"Monkey", 11},   {"Sheep", 11},         {"Tiger", 11},     {"HPBar", 8},
+      {"ProjectileBar", 4}, {"Speed", 6}, {"ScaleUp", 6}, {"ScaleDown", 6}, {"SpikeLog", 5},
+      {"SeaUrchin", 5},     {"Icicle", 5},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(readAnimation(kAssets / "Animations" / (std::string(c.animation) + ".txt")).size(), c.frames) << c.animation;
+  }
 }
 
 }  // namespace

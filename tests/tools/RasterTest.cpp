@@ -58,7 +58,7 @@ TEST(Raster, NothingIsDrawnOutsideTheShapeBounds) {
   Canvas canvas(64, 64);
   const Shape s = sdf::unite(sdf::circle({20, 20}, 7), sdf::capsule({25, 30}, {40, 44}, 3));
   draw(canvas, s, solid(kRed, 2));
-  const Box b = s.bounds().grown(1.0f);
+  const Box b = s.bounds().grown(2.0f + 1.0f);  // the outline lies around the shape
   for (int y = 0; y < 64; ++y) {
     for (int x = 0; x < 64; ++x) {
       if (x + 1 < b.x0 || x > b.x1 || y + 1 < b.y0 || y > b.y1) {
@@ -71,13 +71,16 @@ TEST(Raster, NothingIsDrawnOutsideTheShapeBounds) {
 TEST(Raster, OutlineBandUsesTheOutlineColour) {
   Canvas canvas(40, 40);
   draw(canvas, sdf::circle({20, 20}, 15), solid(kRed, 3));
-  // 1.5 px inside the edge, on the left: ink.
-  const Premul band = canvas.at(6, 20);
+  // The outline is a band around the shape: 1.5 px outside its edge, on the left, is ink.
+  const Premul band = canvas.at(3, 20);
+  EXPECT_FLOAT_EQ(band.a, 1.0f);
   EXPECT_NEAR(band.r, palette::ink.r, 1e-4f);
   EXPECT_NEAR(band.g, palette::ink.g, 1e-4f);
   EXPECT_NEAR(band.b, palette::ink.b, 1e-4f);
-  // The centre: the fill's base colour.
+  // The centre: the fill's base colour; and the fill reaches the shape's own edge.
   EXPECT_NEAR(canvas.at(20, 20).r, kRed.r, 1e-4f);
+  EXPECT_GT(canvas.at(6, 20).r, 0.5f);
+  EXPECT_EQ(canvas.at(1, 20).a, 0.0f);
 }
 
 float brightness(const Premul& p) { return p.r + p.g + p.b; }

@@ -17,6 +17,11 @@ const Recipe kRecipes[] = {
     recipes::particles,
     recipes::testSprites,
     recipes::characters,
+    recipes::projectiles,
+    recipes::bars,
+    recipes::powerUps,
+    recipes::hazards,
+    recipes::props,
 };
 
 }  // namespace
