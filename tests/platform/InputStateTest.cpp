@@ -1,0 +1,152 @@
+#include "platform/InputState.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/Engine.h"
+#include "platform/Platform.h"
+#include "platform/VirtualKeys.h"
+#include "platform/WindowsSystem.h"
+#include "support/SdlEvents.h"
+#include "support/WindowTestbed.h"
+
+namespace {
+
+TEST(InputState, ATriggeredKeyBlocksEveryTriggerUntilSomeRelease) {
+  InputState input;
+  input.keys[VK_RETURN] = 1;
+  input.keys['A'] = 1;
+  EXPECT_TRUE(IsKeyTriggered(VK_RETURN));
+  EXPECT_FALSE(IsKeyTriggered(VK_RETURN));
+  EXPECT_FALSE(IsKeyTriggered('A'));
+  EXPECT_FALSE(IsKeyTriggered('B'));  // up: false, and the latch stays
+  input.keyLatch = 0;
+  EXPECT_FALSE(IsKeyTriggered('B'));
+  EXPECT_EQ(input.keyLatch, 0);
+  EXPECT_TRUE(IsKeyTriggered('A'));
+  for (int vk : {-1, 256, 100000}) EXPECT_FALSE(IsKeyTriggered(vk));
+}
+
+TEST(InputState, ProbesBothPadsOnceWithItsOwnLines) {
+  struct Case {
+    int pads;
+    const char* output;
+  };
+  for (const Case& c : {Case{0, ""}, Case{1, "Controller 1 connected! \n"},
+                        Case{2, "Controller 1 connected! \nController 2 connected! \n"}}) {
+    ASSERT_TRUE(StartPlatform());
+    for (int i = 0; i < c.pads; ++i) {
+      ASSERT_GE(SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 15, 0), 0);
+    }
+    testing::internal::CaptureStdout();
+    {
+      InputState input;
+      EXPECT_EQ(gInputState, &input);
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), c.output) << c.pads;
+    EXPECT_EQ(gInputState, nullptr);
+    CloseAllPads();
+    while (SDL_NumJoysticks() > 0) SDL_JoystickDetachVirtual(0);
+    StopPlatform();
+  }
+}
+
+/// The formula the mouse conversion replaces: right only for a 1280 x 720 window and a
+/// 1920 x 1080 full screen.
+Vec3 FixedFactorWorld(float x, float y, bool windowed, int width, int height) {
+  const float sx = 0.1f, sy = 0.1f;
+  float wx = (x - width / 2.0f) * sx;
+  float wy = -((y - height / 2.0f) * sy);
+  if (windowed) {
+    wx /= 6.38f;
+    wy /= 3.553f;
+  } else {
+    wx *= 0.104f;
+    wy *= 0.185f;
+  }
+  return {wx, wy, 1.0f};
+}
+
+TEST(InputState, ClientEdgesMapToTheViewEdgesAtAnySize) {
+  struct Case {
+    int width;
+    int height;
+  };
+  for (const Case& c : {Case{1280, 720}, Case{1920, 1080}, Case{800, 600}, Case{3840, 1600}}) {
+    const float w = static_cast<float>(c.width);
+    const float h = static_cast<float>(c.height);
+    struct Point {
+      float x, y, wx, wy;
+    };
+    const Point points[] = {{w / 2, h / 2, 0, 0}, {0, 0, -10, 10},  {w, 0, 10, 10},
+                            {0, h, -10, -10},     {w, h, 10, -10},  {w * 0.75f, h / 2, 5, 0}};
+    for (const Point& p : points) {
+      const Vec3 world = ClientToWorld(p.x, p.y, c.width, c.height, 0.1f, 0.1f, 0.0f, 0.0f);
+      EXPECT_NEAR(world.x, p.wx, 1e-4f) << c.width << "x" << c.height << " at " << p.x;
+      EXPECT_NEAR(world.y, p.wy, 1e-4f) << c.width << "x" << c.height << " at " << p.y;
+      EXPECT_EQ(world.z, 1.0f);
+    }
+  }
+  // A view that is not the game's: its own edges.
+  const Vec3 corner = ClientToWorld(1280, 0, 1280, 720, 1.0f, 0.5f, 0.0f, 0.0f);
+  EXPECT_NEAR(corner.x, 1.0f, 1e-6f);
+  EXPECT_NEAR(corner.y, 2.0f, 1e-6f);
+  // Nothing to divide by.
+  EXPECT_EQ(ClientToWorld(5, 5, 0, 720, 0.1f, 0.1f, 0, 0).x, 0.0f);
+  EXPECT_EQ(ClientToWorld(5, 5, 1280, 720, 0.0f, 0.1f, 0, 0).x, 0.0f);
+}
+
+TEST(InputState, AtTheDesignedSizesTheResultStaysCloseToTheFixedFactors) {
+  // Across the view (20 world units) the two agree within 1%; horizontally within 1% of the value.
+  for (bool windowed : {true, false}) {
+    const int width = windowed ? 1280 : 1920;
+    const int height = windowed ? 720 : 1080;
+    for (float fx : {0.0f, 0.1f, 0.3f, 0.5f, 0.8f, 1.0f}) {
+      for (float fy : {0.0f, 0.25f, 0.5f, 1.0f}) {
+        const float x = fx * width, y = fy * height;
+        const Vec3 ours = ClientToWorld(x, y, width, height, 0.1f, 0.1f, 0.0f, 0.0f);
+        const Vec3 fixed = FixedFactorWorld(x, y, windowed, width, height);
+        EXPECT_NEAR(ours.x, fixed.x, 0.01f * std::max(1.0f, std::abs(fixed.x))) << windowed;
+        EXPECT_NEAR(ours.y, fixed.y, 0.01f * 20.0f) << windowed;
+      }
+    }
+  }
+}
+
+TEST(InputState, MouseWorldPositionFollowsTheCursorWindowedAndFullScreen) {
+  WindowTestbed bed;
+  SDL_DisplayMode desktop;
+  ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0);
+  struct Case {
+    bool fullScreen;
+    float fx, fy;  // cursor as a fraction of the client size
+    float wx, wy;
+  };
+  const Case cases[] = {
+      {false, 0.5f, 0.5f, 0, 0},   {false, 0, 0, -10, 10},  {false, 1, 1, 10, -10},
+      {false, 1, 0.5f, 10, 0},     {true, 0.5f, 0.5f, 0, 0}, {true, 0, 1, -10, -10},
+      {true, 1, 0, 10, 10},
+  };
+  for (const Case& c : cases) {
+    if (c.fullScreen != (bed.windows->windowed == 0)) {
+      Message toggle(MSG_TOGGLE_FULLSCREEN);
+      bed.engine->SendToSystem("Windows", &toggle);
+    }
+    const int w = c.fullScreen ? desktop.w : 1280;
+    const int h = c.fullScreen ? desktop.h : 720;
+    PushMouseMotion(static_cast<int>(c.fx * w), static_cast<int>(c.fy * h));
+    bed.Step();
+    const Vec3 client = GetMouseClientPosition();
+    EXPECT_EQ(client.x, static_cast<float>(static_cast<int>(c.fx * w)));
+    EXPECT_EQ(client.z, 1.0f);
+    const Vec3 world = GetMouseWorldPosition();
+    EXPECT_NEAR(world.x, c.wx, 1e-3f) << c.fullScreen << " " << c.fx << "," << c.fy;
+    EXPECT_NEAR(world.y, c.wy, 1e-3f) << c.fullScreen << " " << c.fx << "," << c.fy;
+  }
+}
+
+}  // namespace
