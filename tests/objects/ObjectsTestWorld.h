@@ -119,6 +119,14 @@ inline const std::vector<std::pair<std::string, std::int32_t>>& LevelComponentKi
   return kinds;
 }
 
+/// Whether a component of the game registered itself under that name.
+inline bool IsRealComponent(const std::string& name) {
+  for (const auto& maker : PrototypeMakers()) {
+    if (maker.first == name) return true;
+  }
+  return false;
+}
+
 /// Fills the names of the eight that no real component has registered with recording
 /// prototypes. The real prototypes are never replaced; the factory system's shutdown deletes
 /// these with the others, and its next Initialize brings back only the real ones.
@@ -248,7 +256,7 @@ inline void AnswerModelRequests(World& w) {
   static char token;
   w.graphics->onMessage = [](Message* m) {
     if (m->id != MSG_CREATE_MODEL) return;
-    if (!dynamic_cast<RecordingComponent*>(FindPrototype("Model"))) return;
+    if (IsRealComponent("Model")) return;
     auto* create = static_cast<CreateModelMessage*>(m);
     create->model = reinterpret_cast<Model*>(&token);
   };

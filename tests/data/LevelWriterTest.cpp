@@ -1,0 +1,320 @@
+#include "data/LevelWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "data/BuffPatterns.h"
+#include "data/LevelReader.h"
+#include "objects/ObjectsTestWorld.h"
+
+using objects_test::AnswerModelRequests;
+using objects_test::FillMissingPrototypes;
+using objects_test::Lines;
+using objects_test::Named;
+using objects_test::RecordingComponent;
+using objects_test::TempJsonFile;
+using objects_test::World;
+
+namespace {
+// A level written out by hand in the saved form: four spaces per level, one member or element
+// per line, floats in their shortest round-trip form.
+struct ComponentSpec {
+  std::string kind;
+  std::string sprite = {};
+  std::string animation = "0";
+  int zOrder = 0;
+  std::string mass = "0.0";
+  int menuType = 0;
+};
+
+struct ObjectSpec {
+  int type;
+  std::string name;
+  std::string factory;
+  std::array<std::string, 3> position;
+  std::array<std::string, 3> scale;
+  std::string rotation;
+  std::vector<ComponentSpec> components;
+};
+
+bool Saved(const ObjectSpec& o) {
+  return o.factory != "PlayerFactory" && o.factory != "HPFactory" &&
+         o.factory != "ProjectilesFactory" && o.factory != "ProjFactory";
+}
+
+// What a save can know about a component: everything for the real components, only the kind
+// for the recording stand-ins of components that are not in the game yet.
+ComponentSpec AsSaved(const ComponentSpec& c) {
+  if (objects_test::IsRealComponent(c.kind)) return c;
+  ComponentSpec blank;
+  blank.kind = c.kind;
+  return blank;
+}
+
+std::string Render(int patterns, const std::vector<ObjectSpec>& objects, bool asSaved) {
+  std::string out = "{\n    \"BUFFPATTERNS\": " + std::to_string(patterns) +
+                    ",\n    \"OBJECTS\": [";
+  bool firstObject = true;
+  auto vec3 = [](const std::array<std::string, 3>& v) {
+    return "[\n                " + v[0] + ",\n                " + v[1] + ",\n                " +
+           v[2] + "\n            ]";
+  };
+  for (const ObjectSpec& o : objects) {
+    if (asSaved && !Saved(o)) continue;
+    out += firstObject ? "\n" : ",\n";
+    firstObject = false;
+    out += "        {\n";
+    out += "            \"Type\": " + std::to_string(o.type) + ",\n";
+    out += "            \"Name\": \"" + o.name + "\",\n";
+    out += "            \"Factory\": \"" + o.factory + "\",\n";
+    out += "            \"Position\": " + vec3(o.position) + ",\n";
+    out += "            \"Scale\": " + vec3(o.scale) + ",\n";
+    out += "            \"Rotation\": " + o.rotation + ",\n";
+    out += "            \"COMPONENTS\": [";
+    bool firstComponent = true;
+    for (const ComponentSpec& spec : o.components) {
+      const ComponentSpec c = asSaved ? AsSaved(spec) : spec;
+      out += firstComponent ? "\n" : ",\n";
+      firstComponent = false;
+      const std::string in = "                    ";
+      out += "                {\n" + in + "\"Component Type\": \"" + c.kind + "\"";
+      if (c.kind == "Model") {
+        out += ",\n" + in + "\"Sprite Path\": \"" + c.sprite + "\",\n" + in +
+               "\"Animate Path\": \"" + c.animation + "\",\n" + in +
+               "\"Z Order\": " + std::to_string(c.zOrder);
+      } else if (c.kind == "Body") {
+        out += ",\n" + in + "\"Mass\": " + c.mass;
+      } else if (c.kind == "PauseMenuComponent" || c.kind == "MenuComponent" ||
+                 c.kind == "OptionComponent") {
+        out += ",\n" + in + "\"PType\": " + std::to_string(c.menuType);
+      }
+      out += "\n                }";
+    }
+    out += firstComponent ? "]\n" : "\n            ]\n";
+    out += "        }";
+  }
+  out += firstObject ? "]\n}" : "\n    ]\n}";
+  return out;
+}
+
+std::string Trimmed(std::string text) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+  return text;
+}
+
+ComponentSpec ModelSpec(const std::string& sprite, const std::string& animation, int z) {
+  ComponentSpec c{"Model"};
+  c.sprite = sprite;
+  c.animation = animation;
+  c.zOrder = z;
+  return c;
+}
+ComponentSpec BodySpec(const std::string& mass) {
+  ComponentSpec c{"Body"};
+  c.mass = mass;
+  return c;
+}
+ComponentSpec MenuSpec(const std::string& kind, int menuType) {
+  ComponentSpec c{kind};
+  c.menuType = menuType;
+  return c;
+}
+
+// Every factory and every component kind; in the map's order, so that a save of it lists the
+// saved objects in the same order.
+std::vector<ObjectSpec> EveryKind() {
+  const std::array<std::string, 3> origin{"0.0", "0.0", "0.0"};
+  const std::array<std::string, 3> unit{"1.0", "1.0", "1.0"};
+  const std::string tex = "Source Files/Assets/Textures/";
+  return {
+      {5, "Background", "BGFactory", {"0.0", "0.0", "1.0"}, {"20.0", "20.0", "1.0"}, "0.0",
+       {ModelSpec(tex + "background.png", "0", 0)}},
+      {8, "Speed", "BuffFactory", {"0.10000000149011612", "-2.0", "0.0"}, unit, "0.0",
+       {BodySpec("1.5"), ModelSpec(tex + "buff.png", "Source Files/Assets/Animations/buff.txt", 3)}},
+      {14, "HP1", "HPFactory", {"-6.5", "8.0", "0.0"}, {"4.0", "1.0", "1.0"}, "0.0",
+       {ModelSpec(tex + "hp.png", "0", 9)}},
+      {20, "Result", "LvlObjFactory", origin, unit, "0.0", {ModelSpec(tex + "result.png", "0", 8)}},
+      {6, "Dummy", "LvlObjFactory", {"3.0", "4.0", "0.0"}, {"2.0", "1.0", "1.0"}, "90.0",
+       {BodySpec("2.0"), {"PlayerController"}, {"Projectile"}, {"ProjectileComponent"}}},
+      {16, "Start", "MenuFactory", origin, unit, "0.0",
+       {ModelSpec(tex + "start.png", "0", 5), MenuSpec("MenuComponent", 19)}},
+      {17, "SoundSwitch", "OptionFactory", origin, unit, "0.0",
+       {ModelSpec(tex + "sound.png", "0", 6), MenuSpec("OptionComponent", 1)}},
+      {18, "Resume", "PauseMenuFactory", origin, unit, "0.0",
+       {ModelSpec(tex + "resume.png", "0", 7), MenuSpec("PauseMenuComponent", 0)}},
+      {1, "Rooster", "PlayerFactory", {"-5.0", "1.0", "0.0"}, unit, "0.0",
+       {BodySpec("1.0"), ModelSpec(tex + "rooster.png", "Source Files/Assets/Animations/r.txt", 4),
+        {"PlayerController"}, {"Projectile"}}},
+      {15, "ProBar", "ProjFactory", origin, unit, "0.0", {ModelSpec(tex + "bar.png", "0", 9)}},
+      {7, "Egg", "ProjectilesFactory", origin, {"0.5", "0.5", "0.0"}, "0.0",
+       {BodySpec("0.5"), ModelSpec(tex + "egg.png", "0", 4), {"ProjectileComponent"}}},
+      {12, "Spike", "SpikeFactory", {"2.0", "-7.25", "0.0"}, unit, "-45.5",
+       {BodySpec("0.0"), ModelSpec(tex + "spike.png", "Source Files/Assets/Animations/s.txt", 2)}},
+      {3, "Tile", "TilesFactory", {"100.0", "1.0000000116860974e-7", "0.0"}, {"3.0", "1.0", "1.0"}, "0.0",
+       {BodySpec("0.0"), ModelSpec(tex + "tile.png", "0", 1)}},
+  };
+}
+
+// Names, types, transforms and the components' names and type numbers of every listed object.
+std::vector<std::string> Describe(World& w) {
+  std::vector<std::string> lines;
+  for (auto& entry : w.manager->objectMap) {
+    for (GameObject* o : *entry.second) {
+      std::string line = entry.first + " " + o->factoryName + " " + o->name + " " +
+                         std::to_string(o->type);
+      for (float f : {o->position.x, o->position.y, o->position.z, o->scale.x, o->scale.y,
+                      o->scale.z, o->rotation}) {
+        line += " " + std::to_string(f);
+      }
+      for (GameComponent* c : o->components) {
+        line += " " + c->GetName() + "#" + std::to_string(c->type);
+      }
+      lines.push_back(line);
+    }
+  }
+  return lines;
+}
+
+bool Save(World& w, const std::string& name, std::string* out = nullptr) {
+  testing::internal::CaptureStdout();
+  const bool ok = WriteLevel(w.factory->serializer, name);
+  const std::string text = testing::internal::GetCapturedStdout();
+  if (out) *out = text;
+  return ok;
+}
+
+void Read(World& w, const std::string& name) {
+  testing::internal::CaptureStdout();
+  ReadLevel(w.factory->serializer, name);
+  testing::internal::GetCapturedStdout();
+}
+}  // namespace
+
+TEST(LevelWriterTest, ALevelOfEveryKindSurvivesLoadSaveLoad) {
+  const std::vector<ObjectSpec> level = EveryKind();
+  TempJsonFile original("objtest_roundtrip_a", Render(1, level, false));
+  TempJsonFile saved("objtest_roundtrip_b");
+  TempJsonFile savedAgain("objtest_roundtrip_c");
+
+  std::vector<std::string> first;
+  {
+    World w;
+    FillMissingPrototypes();
+    AnswerModelRequests(w);
+    Read(w, original.name);
+    first = Describe(w);
+    ASSERT_EQ(first.size(), level.size());
+    ASSERT_TRUE(Save(w, saved.name));
+  }
+  // The saved text is the level in the saved form, without what the character files provide.
+  EXPECT_EQ(Trimmed(saved.Read()), Render(1, level, true));
+
+  std::vector<std::string> second;
+  {
+    World w;
+    FillMissingPrototypes();
+    AnswerModelRequests(w);
+    Read(w, saved.name);
+    second = Describe(w);
+    ASSERT_TRUE(Save(w, savedAgain.name));
+  }
+  std::vector<std::string> firstSaved;
+  for (std::size_t i = 0; i < level.size(); ++i) {
+    if (Saved(level[i])) firstSaved.push_back(first[i]);
+  }
+  EXPECT_EQ(second, firstSaved);
+  EXPECT_EQ(savedAgain.Read(), saved.Read());
+}
+
+TEST(LevelWriterTest, BodyMassAndFloatsReadBackAsTheSameFloats) {
+  TempJsonFile file("objtest_floats",
+                    R"({"BUFFPATTERNS": 0, "OBJECTS": [{"Type": 3, "Name": "T",
+                        "Factory": "TilesFactory", "Position": [0.1, 100, -0.3],
+                        "Scale": [1e-3, 3.4028234e38, 2], "Rotation": 33.3,
+                        "COMPONENTS": [{"Component Type": "Body", "Mass": 0.7}]}]})");
+  TempJsonFile saved("objtest_floats_saved");
+  Vec3 position;
+  Vec3 scale;
+  float rotation = 0.0f;
+  {
+    World w;
+    FillMissingPrototypes();
+    Read(w, file.name);
+    GameObject* t = Named(w, "T");
+    ASSERT_NE(t, nullptr);
+    position = t->position;
+    scale = t->scale;
+    rotation = t->rotation;
+    ASSERT_TRUE(Save(w, saved.name));
+  }
+  const std::string text = saved.Read();
+  EXPECT_NE(text.find("                0.10000000149011612,\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("                100.0,\n"), std::string::npos) << text;
+  World w;
+  FillMissingPrototypes();
+  Read(w, saved.name);
+  GameObject* t = Named(w, "T");
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->position, position);
+  EXPECT_EQ(t->scale, scale);
+  EXPECT_EQ(t->rotation, rotation);
+  EXPECT_EQ(t->position.x, 0.1f);
+  ASSERT_NE(t->GetComponent(2), nullptr);
+  if (objects_test::IsRealComponent("Body")) {
+    EXPECT_NE(text.find("\"Mass\": 0.699999988079071"), std::string::npos) << text;
+  }
+}
+
+TEST(LevelWriterTest, PlayersBarsAndProjectilesAreNotSaved) {
+  TempJsonFile saved("objtest_no_players");
+  World w;
+  w.Make("PlayerFactory", "Rooster", 1);
+  w.Make("PlayerFactory", "Monkey", 0);
+  w.Make("HPFactory", "HP1");
+  w.Make("ProjFactory", "ProBar");
+  w.Make("ProjectilesFactory", "Egg", 7);
+  w.Make("TilesFactory", "Tile", 3);
+  gBuffPatterns = 2;
+  ASSERT_TRUE(Save(w, saved.name));
+  gBuffPatterns = 0;
+  const std::string text = saved.Read();
+  EXPECT_EQ(text.find("Rooster"), std::string::npos);
+  EXPECT_EQ(text.find("HP1"), std::string::npos);
+  EXPECT_EQ(text.find("ProBar"), std::string::npos);
+  EXPECT_EQ(text.find("Egg"), std::string::npos);
+  EXPECT_NE(text.find("\"Name\": \"Tile\""), std::string::npos);
+  EXPECT_EQ(text.rfind("{\n    \"BUFFPATTERNS\": 2,\n    \"OBJECTS\": [\n", 0), 0u) << text;
+}
+
+TEST(LevelWriterTest, AFailedSaveLeavesTheOldFileAndSaysSo) {
+  TempJsonFile level("objtest_failed_save", "{\"BUFFPATTERNS\": 0, \"OBJECTS\": []}");
+  const std::string before = level.Read();
+  // The save's temporary file cannot be created where a folder of that name stands.
+  const std::string blocker = level.Path() + ".saving";
+  ASSERT_EQ(mkdir(blocker.c_str(), 0755), 0);
+  World w;
+  w.Make("TilesFactory", "Tile", 3);
+  std::string out;
+  EXPECT_FALSE(Save(w, level.name, &out));
+  rmdir(blocker.c_str());
+  EXPECT_EQ(level.Read(), before);
+  EXPECT_EQ(Lines(out), 1) << out;
+  EXPECT_NE(out.find("fopen failed errno: "), std::string::npos) << out;
+}
+
+TEST(LevelWriterTest, SaveThroughTheFactoryWritesTheWorld) {
+  TempJsonFile level("objtest_factory_save");
+  World w;
+  w.Make("BGFactory", "Sky", 5);
+  testing::internal::CaptureStdout();
+  SaveLevel save(level.name);
+  w.engine->SendToSystem("Factory", &save);
+  testing::internal::GetCapturedStdout();
+  EXPECT_NE(level.Read().find("\"Name\": \"Sky\""), std::string::npos);
+  EXPECT_FALSE(std::ifstream(level.Path() + ".saving").good());
+}
