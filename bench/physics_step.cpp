@@ -32,6 +32,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 class Arena {
  public:
   explicit Arena(int count) {
+    RestoreComponentPrototypes();
     engine.AddSystem(new Sink("GameObjectManager"));
     physics = new Physics();
     engine.AddSystem(physics);

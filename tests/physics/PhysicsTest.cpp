@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "PhysicsWorld.h"
 #include "data/JsonSerializer.h"
 
@@ -14,7 +16,9 @@ namespace {
 /// A settings document written beside the real ones for one test, removed afterwards.
 class ScratchSettings {
  public:
-  ScratchSettings(std::string name_, const std::string& text) : name(std::move(name_)) {
+  // The process id keeps parallel test runs from different build trees apart.
+  ScratchSettings(const std::string& stem, const std::string& text)
+      : name(stem + "_" + std::to_string(getpid())) {
     std::ofstream(JsonSerializer::PathFor(name)) << text;
   }
   ~ScratchSettings() { std::remove(JsonSerializer::PathFor(name).c_str()); }

@@ -69,6 +69,8 @@ class PhysicsWorld {
     gWinterLevel = false;
     gDeltaTime = kFrame;
     ResetCollisionState(1234u);
+    // A whole-game test earlier in this process may have shut the prototypes down.
+    RestoreComponentPrototypes();
     manager = new Recorder("GameObjectManager");
     physics = new Physics();
     graphics = new Recorder("Graphics");
