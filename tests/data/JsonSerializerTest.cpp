@@ -1,0 +1,175 @@
+#include "data/JsonSerializer.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A JSON file of the asset tree that exists for one test only.
+class ScratchJson {
+ public:
+  explicit ScratchJson(const std::string& tag)
+      : name("scratch-serializer-" + tag + "-" + std::to_string(getpid())) {}
+  ~ScratchJson() {
+    std::error_code ignored;
+    fs::remove(JsonSerializer::PathFor(name), ignored);
+  }
+  void Write(const std::string& text) const { std::ofstream(JsonSerializer::PathFor(name)) << text; }
+  std::string Read() const {
+    std::ifstream in(JsonSerializer::PathFor(name));
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+  }
+  std::string name;
+};
+
+TEST(JsonSerializer, OpenPrintsThePathFirst) {
+  JsonSerializer serializer;
+  testing::internal::CaptureStdout();
+  EXPECT_TRUE(serializer.Open("windows"));
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Source Files/Assets/Json File/windows.json\n");
+  EXPECT_TRUE(serializer.Parse());
+  EXPECT_TRUE(serializer.document.IsObject());
+  serializer.Close();
+}
+
+TEST(JsonSerializer, AMissingFileIsNamedDirectlyBeforeCannotBeOpened) {
+  JsonSerializer serializer;
+  testing::internal::CaptureStdout();
+  EXPECT_FALSE(serializer.Open("NoSuchLevel"));
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "Source Files/Assets/Json File/NoSuchLevel.json\nNoSuchLevelcannot be opened.\n");
+  EXPECT_EQ(serializer.file, nullptr);
+}
+
+TEST(JsonSerializer, TextsThatAreNotJsonCannotBeParsed) {
+  for (const char* text : {"{", "", "[1, 2", "{\"a\": }", "\xFF\xFE", "{\"a\": 1} trailing"}) {
+    ScratchJson json("bad");
+    json.Write(text);
+    JsonSerializer serializer;
+    ASSERT_TRUE(serializer.Open(json.name));
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(serializer.Parse()) << text;
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(output.rfind("Cannot be parsed.\n", 0), 0u) << output;
+    serializer.Close();
+    serializer.Close();  // closed once, whatever the caller does next
+    EXPECT_EQ(serializer.file, nullptr);
+  }
+}
+
+TEST(JsonSerializer, ValueReadersTakeWhatTheyNeed) {
+  rapidjson::Document d;
+  d.Parse(R"({"v": [1, 2.5, -3], "four": [1, 2, 3, 4], "short": [1, 2], "i": 7, "f": 0.25,
+              "s": "Rooster", "mixed": [1, "x", 3]})");
+  const Vec3 v = JsonSerializer::ReadVec3(d["v"]);
+  EXPECT_EQ(v, Vec3(1.0f, 2.5f, -3.0f));
+  EXPECT_EQ(JsonSerializer::ReadVec3(d["four"]), Vec3(1.0f, 2.0f, 3.0f));
+  EXPECT_EQ(JsonSerializer::ReadVec3(d["short"]), Vec3());
+  EXPECT_EQ(JsonSerializer::ReadVec3(d["mixed"]), Vec3());
+  EXPECT_EQ(JsonSerializer::ReadInt(d["i"]), 7);
+  EXPECT_EQ(JsonSerializer::ReadInt(d["f"]), 0);
+  EXPECT_EQ(JsonSerializer::ReadFloat(d["i"]), 7.0f);
+  EXPECT_EQ(JsonSerializer::ReadFloat(d["f"]), 0.25f);
+  EXPECT_EQ(JsonSerializer::ReadString(d["s"]), "Rooster");
+  EXPECT_EQ(JsonSerializer::ReadString(d["i"]), "");
+}
+
+TEST(JsonSerializer, MemberReadersReportAMissingOrMistypedKeyInOneLine) {
+  rapidjson::Document d;
+  d.Parse(R"({"Width": "wide", "Height": 720, "gravity": 1e300})");
+  struct Case {
+    const char* key;
+    const char* line;  // empty: read fine
+  };
+  std::int32_t out = 99;
+  testing::internal::CaptureStdout();
+  EXPECT_FALSE(JsonSerializer::ReadIntMember(d, "Width", out, "windows.json"));
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "windows.json: key \"Width\" is missing or not an integer\n");
+  EXPECT_EQ(out, 99);
+  testing::internal::CaptureStdout();
+  EXPECT_FALSE(JsonSerializer::ReadIntMember(d, "Depth", out, "windows.json"));
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "windows.json: key \"Depth\" is missing or not an integer\n");
+  EXPECT_TRUE(JsonSerializer::ReadIntMember(d, "Height", out, "windows.json"));
+  EXPECT_EQ(out, 720);
+  float big = 0.0f;
+  EXPECT_TRUE(JsonSerializer::ReadFloatMember(d, "gravity", big, "physics.json"));
+  EXPECT_TRUE(std::isfinite(big));
+  std::string s;
+  rapidjson::Document notObject;
+  notObject.Parse("[1]");
+  testing::internal::CaptureStdout();
+  EXPECT_FALSE(JsonSerializer::ReadStringMember(notObject, "Windows Title", s, "w"));
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "w: key \"Windows Title\" is missing or not a string\n");
+}
+
+TEST(JsonSerializer, FloatsAreWrittenInTheirShortestRoundTripForm) {
+  struct Case {
+    float value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0.1f, "0.10000000149011612"}, {0.5f, "0.5"}, {100.0f, "100.0"},
+      {2.0f, "2.0"},                 {-3.25f, "-3.25"},
+  };
+  ScratchJson json("floats");
+  JsonSerializer writer;
+  ASSERT_TRUE(writer.OpenForWrite(json.name));
+  ASSERT_TRUE(writer.BeginWrite());
+  writer.StartObject();
+  writer.WriteKey("values");
+  writer.StartArray();
+  for (const Case& c : cases) writer.WriteFloat(c.value);
+  writer.EndArray();
+  writer.WriteKey("v");
+  writer.WriteVec3({0.1f, 2.0f, -1.5f});
+  writer.WriteKey("i");
+  writer.WriteInt(-7);
+  writer.WriteKey("s");
+  writer.WriteString("Sheep \"2\"");
+  writer.EndObject();
+  writer.Close();
+  EXPECT_TRUE(writer.LastWriteSucceeded());
+
+  const std::string text = json.Read();
+  for (const Case& c : cases) {
+    EXPECT_NE(text.find(std::string("        ") + c.text), std::string::npos) << c.text << "\n" << text;
+  }
+  EXPECT_EQ(text.rfind("{\n    \"values\": [\n        0.10000000149011612,\n", 0), 0u) << text;
+
+  // And back: every float reads as itself.
+  JsonSerializer reader;
+  ASSERT_TRUE(reader.Open(json.name));
+  ASSERT_TRUE(reader.Parse());
+  const rapidjson::Value& values = reader.document["values"];
+  ASSERT_EQ(values.Size(), std::size(cases));
+  for (rapidjson::SizeType i = 0; i < values.Size(); ++i) {
+    EXPECT_EQ(JsonSerializer::ReadFloat(values[i]), cases[i].value);
+  }
+  EXPECT_EQ(JsonSerializer::ReadVec3(reader.document["v"]), Vec3(0.1f, 2.0f, -1.5f));
+  EXPECT_EQ(JsonSerializer::ReadString(reader.document["s"]), "Sheep \"2\"");
+  reader.Close();
+}
+
+TEST(JsonSerializer, AFailedWriteOpenPrintsTheErrorNumber) {
+  JsonSerializer writer;
+  testing::internal::CaptureStdout();
+  EXPECT_FALSE(writer.OpenForWrite("no/such/folder/level"));
+  const std::string output = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(output.rfind("fopen failed errno: ", 0), 0u) << output;
+}
+
+}  // namespace
