@@ -138,7 +138,7 @@ void GameHarness::SetPadAxis(int pad, SDL_GameControllerAxis axis, int value) {
   int raw = value;
   // A trigger's joystick axis runs over the full range; the controller reports 0 ... 32767.
   if (axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT || axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) {
-    raw = value * 2 - 32768;
+    raw = static_cast<int>(-32768L + (static_cast<long>(value) * 65535L) / 32767L);
   }
   if (raw > 32767) raw = 32767;
   if (raw < -32768) raw = -32768;

@@ -1,0 +1,74 @@
+// The whole game driven through the harness: the input path from SDL's queue to the key table and
+// the pads works with every system of the game registered.
+#include "support/GameHarness.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/System.h"
+#include "platform/InputState.h"
+#include "platform/VirtualKeys.h"
+#include "platform/WindowsSystem.h"
+
+namespace {
+
+TEST(GameHarness, BuildsTheGameWithTheWindowSystemFirst) {
+  GameHarness h;
+  ASSERT_FALSE(h.engine().systems.empty());
+  EXPECT_EQ(h.engine().systems.front()->GetName(), "Windows");
+  EXPECT_EQ(h.engine().editor.profiler.front().label, ": Windows");
+  ASSERT_NE(h.FindSystem("Windows"), nullptr);
+  EXPECT_EQ(h.FindSystem("NoSuchSystem"), nullptr);
+  EXPECT_NE(h.window(), nullptr);
+  h.Step(10);
+  EXPECT_TRUE(h.engine().running);
+}
+
+TEST(GameHarness, KeysTapsAndPadsReachTheGame) {
+  GameHarness h;
+  h.Step(2);
+  h.TapKey('W');
+  h.Step();
+  EXPECT_EQ(gInputState->keys['W'], 1);
+  h.Step();
+  EXPECT_EQ(gInputState->keys['W'], 0);
+
+  h.MoveMouse(640, 360);
+  h.PressMouse(SDL_BUTTON_LEFT);
+  h.Step();
+  EXPECT_EQ(gInputState->keys[VK_LBUTTON], 1);
+  EXPECT_EQ(GetMouseClientPosition().x, 640.0f);
+  h.ReleaseMouse(SDL_BUTTON_LEFT);
+  h.Step();
+  EXPECT_EQ(gInputState->keys[VK_LBUTTON], 0);
+
+  const int pad = h.AttachPad();
+  h.Step();
+  h.SetPadButton(pad, SDL_CONTROLLER_BUTTON_Y, true);
+  h.SetPadAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, -30000);
+  h.SetPadAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
+  h.Step();
+  gamepad1.Poll();
+  EXPECT_EQ(gamepad1.down[static_cast<int>(GamepadButton::Y)], 1);
+  EXPECT_EQ(gamepad1.state.Gamepad.sThumbLX, -30000);
+  EXPECT_EQ(gamepad1.state.Gamepad.bRightTrigger, 255);
+  h.DetachPad(pad);
+  h.Step();
+  gamepad1.Poll();
+  EXPECT_EQ(gamepad1.down[static_cast<int>(GamepadButton::Y)], 0);
+}
+
+TEST(GameHarness, ClosingTheWindowStopsTheGame) {
+  GameHarness h;
+  h.Step();
+  SDL_Event close;
+  SDL_zero(close);
+  close.type = SDL_WINDOWEVENT;
+  close.window.event = SDL_WINDOWEVENT_CLOSE;
+  close.window.windowID = SDL_GetWindowID(h.window());
+  h.PushEvent(close);
+  h.Step();
+  EXPECT_FALSE(h.engine().running);
+}
+
+}  // namespace
