@@ -8,6 +8,7 @@
 #include "objects/LevelTheme.h"
 #include "objects/ObjectClasses.h"
 #include "physics/Collision.h"
+#include "physics/ObjectKinds.h"
 #include "physics/Physics.h"
 
 static RegisterComponent<Body> registerBody("Body");
@@ -24,11 +25,6 @@ float NarrowToFloat(double value) {
   if (value > kMax) return std::numeric_limits<float>::infinity();
   if (value < -kMax) return -std::numeric_limits<float>::infinity();
   return static_cast<float>(value);
-}
-
-bool IsCharacterType(std::int32_t type) {
-  return type == OBJECT_MONKEY || type == OBJECT_ROOSTER || type == OBJECT_TIGER ||
-         type == OBJECT_SHEEP;
 }
 }  // namespace
 

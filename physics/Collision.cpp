@@ -41,6 +41,7 @@
 #include "objects/ObjectClasses.h"
 #include "physics/Body.h"
 #include "physics/JumpInput.h"
+#include "physics/ObjectKinds.h"
 
 CollisionState gCollisionState;
 
@@ -79,11 +80,6 @@ constexpr float kSpikeRiseSpeed = 5.0f;
 constexpr float kRecycleDistance = 40.0f;
 
 // ---- helpers ---------------------------------------------------------------------------------
-
-bool IsCharacter(std::int32_t type) {
-  return type == OBJECT_MONKEY || type == OBJECT_ROOSTER || type == OBJECT_TIGER ||
-         type == OBJECT_SHEEP;
-}
 
 bool Overlaps(const Body* a, const Body* b) { return a->shape->Intersects(*b->shape); }
 
@@ -432,7 +428,7 @@ void CollideSpike(Body* a, Spike* s, Body* b) {
 void Collide(Body* a, Body* b, float dt) {
   if (!a || !b || a == b || !a->shape || !b->shape || !a->owner || !b->owner) return;
   GameObject* self = a->owner;
-  if (IsCharacter(self->type)) {
+  if (IsCharacterType(self->type)) {
     CollideCharacter(a, b, dt);
   } else if (self->type == OBJECT_PROJECTILE) {
     auto* r = dynamic_cast<Projectiles*>(self);
