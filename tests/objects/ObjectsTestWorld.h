@@ -83,7 +83,12 @@ class RecordingComponent : public GameComponent {
   }
   void Update(float) override {
     Note("update");
-    if (onUpdate) onUpdate();
+    // The hook may replace the world and so delete this component: it runs from a copy, and
+    // nothing of this component is touched after it.
+    if (onUpdate) {
+      const std::function<void()> hook = onUpdate;
+      hook();
+    }
   }
   std::string GetName() override { return name; }
   void EditorUI(bool) override {}
