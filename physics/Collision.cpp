@@ -170,8 +170,8 @@ void CollideCharacter(Body* a, Body* b, float dt) {
   const int player = PlayerOf(self);
 
   if (otherType == OBJECT_PLATFORM) {
-    // With several platforms the last one in the list decides the flag; Land sets it again
-    // every step the character stands, so it holds while the boxes touch.
+    // With several platforms the flag is what the last one in the list left; either way Land
+    // puts a standing character back on its platform every step.
     if (Overlaps(a, b)) {
       Land(a, b);
     } else {
