@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "data/BuffPatterns.h"
@@ -299,4 +300,33 @@ TEST(LevelReaderTest, EmptyComponentsGiveAnObjectWithoutComponents) {
   GameObject* bare = Named(w, "Bare");
   ASSERT_NE(bare, nullptr);
   EXPECT_TRUE(bare->components.empty());
+}
+
+TEST(LevelReaderTest, TheGamesOwnFilesLoadWithoutProblems) {
+  const char* const names[] = {"NewLevel1", "JumpingLevel", "Underwaterlevel", "Winterlevel",
+                               "Opening",   "Main_Menu",    "Level_Select",    "CharacterScreen",
+                               "Rooster",   "Monkey",       "Sheep",           "Tiger"};
+  int found = 0;
+  for (const char* name : names) {
+    if (!objects_test::JsonFileExists(name)) continue;
+    ++found;
+    World w;
+    FillMissingPrototypes();
+    AnswerModelRequests(w);
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(ReadLevel(w.factory->serializer, name)) << name;
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_GT(ObjectCount(w), 0u) << name;
+    // Each line but the path line is a problem; a model the stand-in graphics cannot make is
+    // not the file's fault.
+    std::istringstream lines(out);
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line)) {
+      if (line.find("no model was made") != std::string::npos) continue;
+      if (line.find("more problems not listed") != std::string::npos) continue;
+      ADD_FAILURE() << name << ": " << line;
+    }
+  }
+  if (found == 0) GTEST_SKIP() << "no level files in the asset tree yet";
 }

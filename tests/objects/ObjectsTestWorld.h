@@ -206,8 +206,14 @@ class World {
   std::vector<std::string> bus;
 };
 
-/// A JSON file under the game's JSON folder with a test-only name, removed at the end of the
-/// test (with anything a save left beside it).
+/// Whether a file of that name is in the game's JSON folder.
+inline bool JsonFileExists(const std::string& name) {
+  return std::ifstream("Source Files/Assets/Json File/" + name + ".json").good();
+}
+
+/// A JSON file under the game's JSON folder with a test-only name (it must begin with
+/// "objtest_" or "objbench_"), removed at the end of the test with anything a save left beside
+/// it. The game's own files are never written or removed through it.
 class TempJsonFile {
  public:
   TempJsonFile(std::string name_, const std::string& text) : name(std::move(name_)) {
@@ -215,14 +221,17 @@ class TempJsonFile {
   }
   explicit TempJsonFile(std::string name_) : name(std::move(name_)) {}
   ~TempJsonFile() {
+    if (!TestOnly()) return;
     std::remove(Path().c_str());
     std::remove((Path() + ".saving").c_str());
   }
+  bool TestOnly() const { return name.rfind("objtest_", 0) == 0 || name.rfind("objbench_", 0) == 0; }
   TempJsonFile(const TempJsonFile&) = delete;
   TempJsonFile& operator=(const TempJsonFile&) = delete;
 
   std::string Path() const { return "Source Files/Assets/Json File/" + name + ".json"; }
   void Write(const std::string& text) const {
+    if (!TestOnly()) return;
     std::ofstream out(Path(), std::ios::binary | std::ios::trunc);
     out << text;
   }
@@ -232,7 +241,6 @@ class TempJsonFile {
     text << in.rdbuf();
     return text.str();
   }
-  bool Exists() const { return std::ifstream(Path()).good(); }
 
   std::string name;
 };
