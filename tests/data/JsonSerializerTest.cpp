@@ -14,26 +14,36 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// A JSON file of the asset tree that exists for one test only.
-class ScratchJson {
- public:
-  explicit ScratchJson(const std::string& tag)
-      : name("scratch-serializer-" + tag + "-" + std::to_string(getpid())) {}
-  ~ScratchJson() {
-    std::error_code ignored;
-    fs::remove(JsonSerializer::PathFor(name), ignored);
+/// Runs a test inside a scratch folder with its own "Source Files/Assets/Json File/", so that
+/// the files a test writes never appear in the game's asset tree (other tests read that tree).
+class JsonSerializerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous = fs::current_path();
+    root = fs::temp_directory_path() / ("critter-serializer-" + std::to_string(getpid()));
+    fs::create_directories(root / "Source Files" / "Assets" / "Json File");
+    fs::current_path(root);
+    Write("windows", R"({"Width": 1280})");
   }
-  void Write(const std::string& text) const { std::ofstream(JsonSerializer::PathFor(name)) << text; }
-  std::string Read() const {
+  void TearDown() override {
+    fs::current_path(previous);
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+  }
+  static void Write(const std::string& name, const std::string& text) {
+    std::ofstream(JsonSerializer::PathFor(name)) << text;
+  }
+  static std::string Read(const std::string& name) {
     std::ifstream in(JsonSerializer::PathFor(name));
     std::stringstream all;
     all << in.rdbuf();
     return all.str();
   }
-  std::string name;
+  fs::path previous;
+  fs::path root;
 };
 
-TEST(JsonSerializer, OpenPrintsThePathFirst) {
+TEST_F(JsonSerializerTest, OpenPrintsThePathFirst) {
   JsonSerializer serializer;
   testing::internal::CaptureStdout();
   EXPECT_TRUE(serializer.Open("windows"));
@@ -43,7 +53,7 @@ TEST(JsonSerializer, OpenPrintsThePathFirst) {
   serializer.Close();
 }
 
-TEST(JsonSerializer, AMissingFileIsNamedDirectlyBeforeCannotBeOpened) {
+TEST_F(JsonSerializerTest, AMissingFileIsNamedDirectlyBeforeCannotBeOpened) {
   JsonSerializer serializer;
   testing::internal::CaptureStdout();
   EXPECT_FALSE(serializer.Open("NoSuchLevel"));
@@ -52,12 +62,11 @@ TEST(JsonSerializer, AMissingFileIsNamedDirectlyBeforeCannotBeOpened) {
   EXPECT_EQ(serializer.file, nullptr);
 }
 
-TEST(JsonSerializer, TextsThatAreNotJsonCannotBeParsed) {
+TEST_F(JsonSerializerTest, TextsThatAreNotJsonCannotBeParsed) {
   for (const char* text : {"{", "", "[1, 2", "{\"a\": }", "\xFF\xFE", "{\"a\": 1} trailing"}) {
-    ScratchJson json("bad");
-    json.Write(text);
+    Write("bad", text);
     JsonSerializer serializer;
-    ASSERT_TRUE(serializer.Open(json.name));
+    ASSERT_TRUE(serializer.Open("bad"));
     testing::internal::CaptureStdout();
     EXPECT_FALSE(serializer.Parse()) << text;
     const std::string output = testing::internal::GetCapturedStdout();
@@ -116,7 +125,7 @@ TEST(JsonSerializer, MemberReadersReportAMissingOrMistypedKeyInOneLine) {
             "w: key \"Windows Title\" is missing or not a string\n");
 }
 
-TEST(JsonSerializer, FloatsAreWrittenInTheirShortestRoundTripForm) {
+TEST_F(JsonSerializerTest, FloatsAreWrittenInTheirShortestRoundTripForm) {
   struct Case {
     float value;
     const char* text;
@@ -125,9 +134,8 @@ TEST(JsonSerializer, FloatsAreWrittenInTheirShortestRoundTripForm) {
       {0.1f, "0.10000000149011612"}, {0.5f, "0.5"}, {100.0f, "100.0"},
       {2.0f, "2.0"},                 {-3.25f, "-3.25"},
   };
-  ScratchJson json("floats");
   JsonSerializer writer;
-  ASSERT_TRUE(writer.OpenForWrite(json.name));
+  ASSERT_TRUE(writer.OpenForWrite("floats"));
   ASSERT_TRUE(writer.BeginWrite());
   writer.StartObject();
   writer.WriteKey("values");
@@ -144,7 +152,7 @@ TEST(JsonSerializer, FloatsAreWrittenInTheirShortestRoundTripForm) {
   writer.Close();
   EXPECT_TRUE(writer.LastWriteSucceeded());
 
-  const std::string text = json.Read();
+  const std::string text = Read("floats");
   for (const Case& c : cases) {
     EXPECT_NE(text.find(std::string("        ") + c.text), std::string::npos) << c.text << "\n" << text;
   }
@@ -152,7 +160,7 @@ TEST(JsonSerializer, FloatsAreWrittenInTheirShortestRoundTripForm) {
 
   // And back: every float reads as itself.
   JsonSerializer reader;
-  ASSERT_TRUE(reader.Open(json.name));
+  ASSERT_TRUE(reader.Open("floats"));
   ASSERT_TRUE(reader.Parse());
   const rapidjson::Value& values = reader.document["values"];
   ASSERT_EQ(values.Size(), std::size(cases));
@@ -164,7 +172,7 @@ TEST(JsonSerializer, FloatsAreWrittenInTheirShortestRoundTripForm) {
   reader.Close();
 }
 
-TEST(JsonSerializer, AFailedWriteOpenPrintsTheErrorNumber) {
+TEST_F(JsonSerializerTest, AFailedWriteOpenPrintsTheErrorNumber) {
   JsonSerializer writer;
   testing::internal::CaptureStdout();
   EXPECT_FALSE(writer.OpenForWrite("no/such/folder/level"));
