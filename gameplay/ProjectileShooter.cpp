@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/Engine.h"
 #include "engine/Messages.h"
 #include "gameplay/GameFlags.h"
 #include "gameplay/PlayerInput.h"
+#include "graphics/Model.h"
 #include "objects/ComponentRegistry.h"
+#include "objects/ModelAccess.h"
 #include "objects/ObjectClasses.h"
 
 static RegisterComponent<ProjectileShooter> registerProjectileShooter("Projectile");
@@ -112,7 +115,14 @@ void ProjectileShooter::Initialize() {
     projectile->claimed = true;
     projectiles.push_back(projectile);
   }
-  for (Projectiles* projectile : projectiles) {
+  // One character file serves both players; the renderer picks the trail colour by the
+  // projectile's name, so the claimed projectiles take their player's names.
+  Player* player = dynamic_cast<Player*>(owner);
+  const int slot = player ? PlayerSlot(*player) : 0;
+  for (std::size_t k = 0; k < projectiles.size(); ++k) {
+    Projectiles* projectile = projectiles[k];
+    projectile->name = "Proj_" + std::to_string(slot + 1) + "_" + std::to_string(k);
+    if (Model* model = ObjectModel(projectile)) model->name = projectile->name;
     SendVec3 stop(MSG_BODY_SET_VELOCITY, {0.0f, 0.0f, 0.0f});
     SendToBody(*projectile, stop);
   }

@@ -255,3 +255,14 @@ TEST_F(ProjectileShooterTest, AProjectileRemovedFromTheWorldIsForgotten) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProjectileShooterTest, ClaimedProjectilesCarryTheirPlayersTrailName) {
+  MakeShooter(world.AddPlayer(2));
+  MakeShooter(world.AddPlayer(3));
+  const char* expected[] = {"Proj_1_0", "Proj_1_1", "Proj_1_2", "Proj_2_0", "Proj_2_1", "Proj_2_2"};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(projectiles[i]->name, expected[i]);
+}
+
+}  // namespace

@@ -1,0 +1,298 @@
+#!/usr/bin/env python3
+"""Writes the arena, character and spawn-point files of the game.
+
+The files under "Source Files/Assets/Json File/" are tracked and the game (and the editor) read
+and write them directly; this script is how they were first laid out. Run it from the repository
+root after changing a layout here:  python3 gameplay/content/make_content.py
+
+World units: the visible area is x and y in -10 ... 10. A character's box is 0.75 wide and 2 high;
+standing on a platform whose top is at T puts its centre at T + 0.9. A jump lifts the feet about
+2.4 (Tiger) to 3.0 (Monkey, Rooster) above where they left, so tiers are 2.0 to 2.5 apart.
+"""
+import json
+import os
+import sys
+
+OUT = os.path.join("Source Files", "Assets", "Json File")
+TEX = "Source Files/Assets/Textures/"
+ANI = "Source Files/Assets/Animations/"
+
+# Power-ups: pattern 1 has the most points (11); the file places them there, so a fresh level
+# looks like the first pattern until the generator moves them.
+PATTERN_1 = [(0, 7.5), (-4, 5), (-2, 5), (0, 5), (2, 5), (4, 5), (-3, 0), (-2, 2), (0, 3), (2, 2), (3, 0)]
+BUFF_KINDS = [8, 9, 10]
+BUFF_ART = {8: "Speed", 9: "ScaleUp", 10: "ScaleDown"}
+
+
+def model(sprite, animation="0", z=0):
+    return {"Component Type": "Model", "Sprite Path": sprite, "Animate Path": animation, "Z Order": z}
+
+
+def body(mass):
+    return {"Component Type": "Body", "Mass": float(mass)}
+
+
+def entry(kind, name, factory, pos, scale, components, rotation=0.0):
+    return {
+        "Type": kind,
+        "Name": name,
+        "Factory": factory,
+        "Position": [float(pos[0]), float(pos[1]), 0.0],
+        "Scale": [float(scale[0]), float(scale[1]), 0.0],
+        "Rotation": float(rotation),
+        "COMPONENTS": components,
+    }
+
+
+def write(name, objects, patterns=1):
+    path = os.path.join(OUT, name + ".json")
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump({"BUFFPATTERNS": patterns, "OBJECTS": objects}, f, indent=4)
+        f.write("\n")
+    print("wrote", path)
+
+
+# ---- arenas ------------------------------------------------------------------------------------
+
+class Arena:
+    """Collects one arena's objects in the factory groups the game walks them in.
+
+    The object map is walked in factory-name order: BGFactory, BuffFactory, LvlObjFactory, ...,
+    SpikeFactory, TilesFactory. The power-up generator counts objects along that walk when it
+    picks a platform for the health pick-up (targets 1 ... 30), so the platforms sit early in the
+    walk, and the pick-up itself comes last (TilesFactory) so that it goes to the spot picked in
+    the same move. The collision rules let the last platform in the walk decide whether a
+    character stands, so every arena ends its platforms with a floor piece off screen (nobody
+    stands there), and every platform a character stands on lets it walk: on the last platform of the
+    walk a character would keep the flag, and a standing character feels no force.
+    """
+
+    def __init__(self, theme):
+        self.theme = theme
+        self.bg, self.buffs, self.level, self.spikes, self.tiles = [], [], [], [], []
+
+    def background(self, layers):
+        for i, (name, texture, pos, scale, z) in enumerate(layers):
+            self.bg.append(entry(5, name, "BGFactory", pos, scale, [model(texture, "0", z)]))
+
+    def scenery(self, name, texture, pos, scale, z=2, animation="0"):
+        self.bg.append(entry(6, name, "BGFactory", pos, scale, [model(texture, animation, z)]))
+
+    def power_ups(self):
+        for i, (x, y) in enumerate(PATTERN_1):
+            kind = BUFF_KINDS[i % 3]
+            art = BUFF_ART[kind]
+            # "Buff0"/"Buff1" names loop the sprite's pulse.
+            self.buffs.append(entry(kind, "Buff%d" % (i % 2), "BuffFactory", (x, y), (0.75, 1.25),
+                                    [body(0), model(TEX + "Buffs/%s.png" % art, ANI + art + ".txt", 6)]))
+
+    def platform(self, x, top, width, height=0.5, texture=None):
+        texture = texture or TEX + "Tiles/%sPlatform.png" % self.theme
+        self.level.append(entry(3, "Platform", "LvlObjFactory", (x, top - height / 2), (width, height),
+                                [body(0), model(texture, "0", 4)]))
+
+    def pad(self, x, top):
+        self.level.append(entry(21, "JumpPad", "LvlObjFactory", (x, top + 0.25), (1.5, 0.5),
+                                [body(0), model(TEX + "Level/%sPad.png" % self.theme, "0", 5)]))
+
+    def trap(self, x, top):
+        # A thin plate in the floor: it holds whoever stands in it for 1.5 s at a time; holding
+        # jump gets a character out on the next release.
+        self.level.append(entry(25, "Trap", "LvlObjFactory", (x, top + 0.05), (1.0, 0.3),
+                                [body(0), model(TEX + "Level/Trap.png", "0", 5)]))
+
+    def spike(self, n, x, y):
+        # Names starting with "S" play the one-shot burst on a hit.
+        self.spikes.append(entry(12, "Spike%d" % n, "SpikeFactory", (x, y), (1.0, 1.0),
+                                 [body(0), model(TEX + "Level/%sSpike.png" % self.theme,
+                                                 ANI + "%sSpike.txt" % self.theme, 7)]))
+
+    def health(self, x, top):
+        self.tiles.append(entry(19, "Health", "TilesFactory", (x, top + 1.0), (0.75, 0.75),
+                                [body(0), model(TEX + "Level/Health.png", "0", 6)]))
+
+    def objects(self):
+        # The countdown digits of the match start, hidden when it ends.
+        countdown = entry(5, "Countdown", "BGFactory", (0, 1), (4.0, 6.67),
+                          [model(TEX + "UI/Countdown.png", ANI + "Countdown.txt", 30)])
+        # The result marker waits off screen until a match is decided.
+        marker = entry(20, "ResultMarker", "LvlObjFactory", (-40, 40), (1.5, 1.0),
+                       [model(TEX + "Level/ResultMarker.png", "0", 20)])
+        # The off-screen floor piece that ends the platform list (see the class comment). It sits
+        # past the 30th object of the walk, where the health pick-up never looks for a platform.
+        sentinel = entry(3, "Floor", "TilesFactory", (0, -60), (1, 0.5), [body(0)])
+        objects = self.bg + [countdown] + self.buffs + self.level + [marker] + self.spikes + self.tiles
+        assert len(objects) > 30, "the off-screen floor must stay out of the pick-up's reach"
+        return objects + [sentinel]
+
+
+def new_level_1():
+    a = Arena("Meadow")
+    a.background([("Background", TEX + "Backgrounds/Meadow.png", (0, 0), (20, 20), 0)])
+    a.scenery("Cloud", TEX + "Backgrounds/Cloud.png", (-12, 7.5), (4, 2))
+    a.scenery("Cloud", TEX + "Backgrounds/Cloud.png", (-3, 5.5), (3, 1.5))
+    a.scenery("Cloud", TEX + "Backgrounds/Cloud.png", (-20, 8.5), (5, 2.5))
+    a.power_ups()
+    # Ground with a trap in each half, two low steps, two middle ledges, a high centre.
+    a.platform(0, -8, 20, 1.0)
+    a.platform(-6.5, -5.5, 4)
+    a.platform(6.5, -5.5, 4)
+    a.platform(-2.5, -3.25, 3.5)
+    a.platform(2.5, -3.25, 3.5)
+    a.platform(-7, -1, 4)
+    a.platform(7, -1, 4)
+    a.platform(0, 1.25, 4)
+    a.platform(-4.5, 3.5, 3)
+    a.platform(4.5, 3.5, 3)
+    a.trap(-3, -8)
+    a.trap(3, -8)
+    a.pad(0, -8)
+    # Spike logs hang over the ledges: shoot one down, shoot it again where it lies, and it
+    # grows into a hazard that throws whoever touches it.
+    a.spike(0, -6.5, 9.5)
+    a.spike(1, 6.5, 9.5)
+    a.spike(2, 0, 9.5)
+    a.health(0, 1.25)
+    return a.objects()
+
+
+def jumping_level():
+    a = Arena("Sky")
+    a.background([("Background", TEX + "Backgrounds/Sky.png", (0, 0), (20, 20), 0)])
+    a.scenery("Cloud", TEX + "Backgrounds/Cloud.png", (-14, 6.5), (4, 2))
+    a.scenery("Cloud", TEX + "Backgrounds/Cloud.png", (-6, -6.5), (5, 2.5))
+    a.power_ups()
+    # Floating islands over an open sky: falling through costs three hits. Bounce pads on the
+    # two home islands fling a jumper to the top tier.
+    a.platform(-7, -7, 5, 1.0)
+    a.platform(7, -7, 5, 1.0)
+    a.platform(0, -5.5, 3)
+    a.platform(-3.5, -3, 2.5)
+    a.platform(3.5, -3, 2.5)
+    a.platform(-8, -0.5, 3)
+    a.platform(8, -0.5, 3)
+    a.platform(0, 0, 2.5)
+    a.platform(-4, 2.5, 2.5)
+    a.platform(4, 2.5, 2.5)
+    a.platform(0, 5.5, 3)
+    a.pad(-7.5, -7)
+    a.pad(7.5, -7)
+    a.pad(0, -5.5)
+    a.trap(0, 0)
+    a.spike(0, -4, 9.5)
+    a.spike(1, 4, 9.5)
+    a.health(0, 5.5)
+    return a.objects()
+
+
+def underwater_level():
+    a = Arena("Reef")
+    a.background([("Background", TEX + "Backgrounds/Reef.png", (0, 0), (20, 20), 0)])
+    for x, y in ((-8.5, 2), (-1, -4), (8, 5)):
+        a.scenery("Bubbles", TEX + "Backgrounds/Bubbles.png", (x, y), (1.5, 6), 2)
+    a.power_ups()
+    # A sea floor and shelves; swimming strokes reach anything, but each stroke counts.
+    a.platform(0, -8, 20, 1.0)
+    a.platform(-6, -4.5, 4)
+    a.platform(6, -4.5, 4)
+    a.platform(0, -2, 3)
+    a.platform(-7, 1, 3.5)
+    a.platform(7, 1, 3.5)
+    a.platform(-2.5, 3.5, 3)
+    a.platform(2.5, 3.5, 3)
+    a.trap(-5, -8)
+    a.trap(5, -8)
+    # Sea urchins lie in the sand; a shot frees one and it rises through the water.
+    for n, x in enumerate((-8, -3, 1.5, 6)):
+        a.spike(n, x, -9.25)
+    a.health(0, -2)
+    return a.objects()
+
+
+def winter_level():
+    a = Arena("Ice")
+    a.background([("Background", TEX + "Backgrounds/Winter.png", (0, 0), (20, 20), 0)])
+    a.scenery("Snow1", TEX + "Backgrounds/Snow1.png", (0, 10), (20, 20), 3)
+    a.scenery("Snow2", TEX + "Backgrounds/Snow2.png", (0, 30), (20, 20), 3)
+    a.power_ups()
+    # Ice floes with gaps between them: the floor is slippery and a slide into the water costs a
+    # hit. Icicles hang over the floes and drop when shot.
+    a.platform(-6.5, -7.5, 7, 1.0)
+    a.platform(6.5, -7.5, 7, 1.0)
+    a.platform(0, -5, 3)
+    a.platform(-7, -3, 3.5)
+    a.platform(7, -3, 3.5)
+    a.platform(-2.5, -0.5, 3)
+    a.platform(2.5, -0.5, 3)
+    a.platform(-6, 2, 3)
+    a.platform(6, 2, 3)
+    a.platform(0, 4, 3)
+    a.trap(0, -5)
+    a.pad(-8.5, -7.5)
+    a.pad(8.5, -7.5)
+    for n, x in enumerate((-6.5, -2.5, 2.5, 6.5)):
+        a.spike(n, x, 9.5)
+    a.health(0, 4)
+    return a.objects()
+
+
+ARENAS = [
+    ("NewLevel1", new_level_1, ((-6.5, -3.6), (6.5, -3.6))),
+    ("JumpingLevel", jumping_level, ((-7, -5.1), (7, -5.1))),
+    ("Underwaterlevel", underwater_level, ((-6, -2.6), (6, -2.6))),
+    ("Winterlevel", winter_level, ((-6.5, -5.6), (6.5, -5.6))),
+]
+
+# ---- characters --------------------------------------------------------------------------------
+
+CHARACTERS = [
+    # file, type, projectile art
+    ("Rooster", 1, "Egg"),
+    ("Monkey", 0, "Banana"),
+    ("Sheep", 23, "WoolBall"),
+    ("Tiger", 22, "PawStone"),
+]
+
+
+def character(name, kind, projectile):
+    objects = [entry(kind, name, "PlayerFactory", (0, 0), (1.25, 2.0), [
+        body(1.0),
+        model(TEX + "Characters/%s.png" % name, ANI + "%s.txt" % name, 10),
+        {"Component Type": "PlayerController"},
+        {"Component Type": "Projectile"},
+    ])]
+    # The shooter names its three projectiles after its player when it claims them, so that each
+    # player's throws leave that player's trail colour whichever animal they are.
+    for i in range(3):
+        objects.append(entry(7, "Proj_1_%d" % i, "ProjectilesFactory", (0, -30), (0.5, 0.5), [
+            body(1.0),
+            model(TEX + "Projectiles/%s.png" % projectile, "0", 11),
+            {"Component Type": "ProjectileComponent"},
+        ]))
+    objects.append(entry(2, "HP", "HPFactory", (0, 1), (1.25, 0.5),
+                         [model(TEX + "Bars/HPBar.png", ANI + "HPBar.txt", 12)]))
+    objects.append(entry(2, "ProBar", "ProjFactory", (0, 1.1), (1.25, 0.5),
+                         [model(TEX + "Bars/ProjectileBar.png", ANI + "ProjectileBar.txt", 12)]))
+    return objects
+
+
+def main():
+    if not os.path.isdir(OUT):
+        sys.exit("run from the repository root (no %s here)" % OUT)
+    for name, build, _ in ARENAS:
+        write(name, build())
+    for name, kind, projectile in CHARACTERS:
+        write(name, character(name, kind, projectile))
+    spawn = {"OBJECTS": [
+        {"Level": level, "P1SpawnPos": [float(p1[0]), float(p1[1]), 0.0],
+         "P2SpawnPos": [float(p2[0]), float(p2[1]), 0.0]}
+        for level, (_, _, (p1, p2)) in enumerate(ARENAS)]}
+    path = os.path.join(OUT, "SpawnPos.json")
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(spawn, f, indent=4)
+        f.write("\n")
+    print("wrote", path)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,167 @@
+// Whole-game runs of the controls: real key events and virtual pads drive the characters of a
+// match loaded the way a match start loads it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "MatchSetup.h"
+#include "objects/LevelTheme.h"
+#include "platform/VirtualKeys.h"
+
+namespace {
+
+constexpr int kNewLevel1 = 0;
+constexpr int kUnderwater = 2;
+
+class MatchMovementTest : public ::testing::Test {
+ protected:
+  void Start(int level, const char* p1 = "Rooster", const char* p2 = "Tiger") {
+    match::StartMatch(h, level, p1, p2);
+    match::WaitForCountdown(h);
+    one = match::PlayerNumber(h, 0);
+    two = match::PlayerNumber(h, 1);
+    ASSERT_NE(one, nullptr);
+    ASSERT_NE(two, nullptr);
+    // Let both settle on their spawn platforms.
+    h.Step(40);
+  }
+
+  /// Frames in which the body was given an upward push (a jump or a swimming stroke).
+  int CountStrokes(Body* body, int frames) {
+    int strokes = 0;
+    float before = body->velocity.y;
+    for (int i = 0; i < frames; ++i) {
+      h.Step();
+      if (body->velocity.y - before > 8.0f) ++strokes;
+      before = body->velocity.y;
+    }
+    return strokes;
+  }
+
+  GameHarness h;
+  Player* one = nullptr;
+  Player* two = nullptr;
+};
+
+TEST_F(MatchMovementTest, CharactersStartOnTheirSpawnPointsFacingEachOther) {
+  Start(kNewLevel1);
+  const std::vector<Vec3> spawn = match::SpawnPoints(kNewLevel1);
+  EXPECT_NEAR(one->position.x, spawn[0].x, 0.05f);
+  EXPECT_NEAR(two->position.x, spawn[1].x, 0.05f);
+  EXPECT_EQ(one->direction, Vec3(0, 0, 0));
+  EXPECT_EQ(two->direction, Vec3(1, 0, 0));
+  EXPECT_EQ(one->name, "Rooster");
+  EXPECT_EQ(two->name, "Tiger");
+}
+
+TEST_F(MatchMovementTest, AKeyWalksTheCharacterAndTurnsIt) {
+  Start(kNewLevel1);
+  const float startX = one->position.x;
+  h.PressKey('D');
+  h.Step(30);
+  h.ReleaseKey('D');
+  h.Step();
+  EXPECT_GT(one->position.x, startX + 0.5f);
+  EXPECT_EQ(one->direction, Vec3(0, 1, 0));
+
+  const float rightX = one->position.x;
+  h.PressKey('A');
+  h.Step(45);
+  h.ReleaseKey('A');
+  h.Step();
+  EXPECT_LT(one->position.x, rightX - 0.5f);
+  EXPECT_EQ(one->direction, Vec3(1, 0, 0));
+  EXPECT_NEAR(one->position.y, -4.6f, 0.2f) << "still standing on the step";
+}
+
+TEST_F(MatchMovementTest, PlayerTwoWalksWithTheSecondPadsStick) {
+  const int first = h.AttachPad();
+  const int second = h.AttachPad();
+  Start(kNewLevel1);
+  const float startX = two->position.x;
+  two->direction = {0, 1, 0};
+  h.SetPadAxis(second, SDL_CONTROLLER_AXIS_LEFTX, -30000);
+  h.Step(40);
+  h.SetPadAxis(second, SDL_CONTROLLER_AXIS_LEFTX, 0);
+  h.Step();
+  EXPECT_LT(two->position.x, startX - 0.5f);
+  EXPECT_EQ(two->direction, Vec3(1, 0, 0));
+  // A stick inside the dead zone moves nobody.
+  const float x1 = one->position.x;
+  h.SetPadAxis(first, SDL_CONTROLLER_AXIS_LEFTX, 5000);
+  h.Step(30);
+  EXPECT_NEAR(one->position.x, x1, 0.01f);
+}
+
+TEST_F(MatchMovementTest, AJumpLandsOnTheLedgeAbove) {
+  Start(kNewLevel1);
+  Body* body = match::BodyOf(one);
+  ASSERT_NE(body, nullptr);
+  // Rooster on the left step (top -5.5); the ledge above it has its top at -1.
+  h.PressKey('W');
+  h.Step(8);
+  h.ReleaseKey('W');
+  float peak = one->position.y;
+  for (int i = 0; i < 120; ++i) {
+    h.Step();
+    peak = std::max(peak, one->position.y);
+  }
+  EXPECT_GT(peak, 0.0f);
+  EXPECT_NEAR(one->position.y, -1.0f + 0.9f, 0.15f);
+  EXPECT_FALSE(body->jumping);
+}
+
+TEST_F(MatchMovementTest, EveryCharacterJumpsHigherThanATier) {
+  for (const char* name : match::kCharacters) {
+    SCOPED_TRACE(name);
+    match::StartMatch(h, kNewLevel1, name, "Tiger");
+    match::WaitForCountdown(h);
+    h.Step(40);
+    Player* player = match::PlayerNumber(h, 0);
+    ASSERT_NE(player, nullptr);
+    const float ground = player->position.y;
+    h.PressKey('W');
+    h.Step(6);
+    h.ReleaseKey('W');
+    float peak = ground;
+    for (int i = 0; i < 50; ++i) {
+      h.Step();
+      peak = std::max(peak, player->position.y);
+    }
+    // The arenas put their tiers 2 to 2.5 apart.
+    EXPECT_GT(peak - ground, 2.75f);
+    h.Step(120);
+  }
+}
+
+TEST_F(MatchMovementTest, UnderwaterEachPressIsOneStroke) {
+  Start(kUnderwater);
+  ASSERT_TRUE(gUnderwaterLevel);
+  Body* body = match::BodyOf(one);
+  ASSERT_NE(body, nullptr);
+  h.PressKey('W');
+  EXPECT_EQ(CountStrokes(body, 60), 1) << "a held key strokes once";
+  h.ReleaseKey('W');
+  h.Step(30);
+
+  int strokes = 0;
+  for (int press = 0; press < 3; ++press) {
+    h.TapKey('W');
+    strokes += CountStrokes(body, 20);
+  }
+  EXPECT_EQ(strokes, 3);
+}
+
+TEST_F(MatchMovementTest, UnderwaterAHeldPadButtonStrokesFiveTimesASecond) {
+  const int pad = h.AttachPad();
+  Start(kUnderwater);
+  Body* body = match::BodyOf(one);
+  ASSERT_NE(body, nullptr);
+  h.SetPadButton(pad, SDL_CONTROLLER_BUTTON_A, true);
+  const int strokes = CountStrokes(body, 60);
+  h.SetPadButton(pad, SDL_CONTROLLER_BUTTON_A, false);
+  EXPECT_GE(strokes, 4);
+  EXPECT_LE(strokes, 5);
+}
+
+}  // namespace

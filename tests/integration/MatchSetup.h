@@ -1,0 +1,87 @@
+#pragma once
+// Starting a match in the whole game the way the game state manager does it: the level, then
+// player 1's and player 2's characters at the level's spawn points from "SpawnPos", then the
+// components are bound. Helpers to find the match's objects and to wait for the countdown.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/JsonSerializer.h"
+#include "engine/Engine.h"
+#include "engine/Messages.h"
+#include "gameplay/GameFlags.h"
+#include "objects/GameObject.h"
+#include "objects/ObjectClasses.h"
+#include "physics/Body.h"
+#include "support/GameHarness.h"
+
+namespace match {
+
+inline const char* const kArenas[] = {"NewLevel1", "JumpingLevel", "Underwaterlevel",
+                                      "Winterlevel"};
+inline const char* const kCharacters[] = {"Rooster", "Monkey", "Sheep", "Tiger"};
+
+/// The two spawn points of level number level (0 ... 3) from "SpawnPos".
+inline std::vector<Vec3> SpawnPoints(int level) {
+  JsonSerializer file;
+  std::vector<Vec3> points;
+  if (!file.Open("SpawnPos") || !file.Parse()) return points;
+  const auto& entries = file.document["OBJECTS"];
+  for (const auto& e : entries.GetArray()) {
+    if (e["Level"].GetInt() != level) continue;
+    points.push_back(JsonSerializer::ReadVec3(e["P1SpawnPos"]));
+    points.push_back(JsonSerializer::ReadVec3(e["P2SpawnPos"]));
+  }
+  file.Close();
+  return points;
+}
+
+inline ObjectMap& Objects(GameHarness& h) {
+  GetObjectMap request;
+  h.engine().SendToSystem("GameObjectManager", &request);
+  return *request.objectMap;
+}
+
+inline ObjectList& Group(GameHarness& h, const std::string& factory) {
+  return *Objects(h).at(factory);
+}
+
+/// Messages 61, 64 (twice, with the spawn points) and 65, as a match start sends them.
+inline void StartMatch(GameHarness& h, int level, const char* p1, const char* p2) {
+  // Put the game state manager (when there is one) into its match state first, so that it runs
+  // the countdown and does not go on with the opening screens.
+  SendInt toMatch(MSG_CHANGE_STATE, level + 1);
+  h.engine().SendToSystem("GameStateManager", &toMatch);
+
+  const std::vector<Vec3> spawn = SpawnPoints(level);
+  ASSERT_EQ(spawn.size(), 2u) << "SpawnPos has no entry for level " << level;
+  LoadLevel load(kArenas[level]);
+  h.engine().SendToSystem("Factory", &load);
+  LoadCharacter one(p1, spawn[0]);
+  h.engine().SendToSystem("Factory", &one);
+  LoadCharacter two(p2, spawn[1]);
+  h.engine().SendToSystem("Factory", &two);
+  Message init(MSG_INIT_COMPONENTS);
+  h.engine().SendToSystem("Factory", &init);
+}
+
+/// Steps until the countdown is over (at once when nothing runs one).
+inline void WaitForCountdown(GameHarness& h) {
+  for (int i = 0; i < 400 && (countdownActive || countdownShowing); ++i) h.Step();
+}
+
+/// The players of the match, player 1 first.
+inline Player* PlayerNumber(GameHarness& h, int slot) {
+  for (GameObject* object : Group(h, "PlayerFactory")) {
+    auto* player = dynamic_cast<Player*>(object);
+    if (player && (player->playerIndex & 1) == slot) return player;
+  }
+  return nullptr;
+}
+
+inline Body* BodyOf(GameObject* object) {
+  return object ? dynamic_cast<Body*>(object->GetComponent(COMPONENT_BODY)) : nullptr;
+}
+
+}  // namespace match
