@@ -184,10 +184,8 @@ TEST(LevelReaderTest, BrokenComponentEntriesSkipOnlyThemselves) {
     const Result r = Load(w, Level(Entry("Holder", "TilesFactory", c.components)));
     GameObject* holder = Named(w, "Holder");
     ASSERT_NE(holder, nullptr) << c.what << "\n" << r.out;
-    // A real model component needs the graphics system; without it that one entry is skipped.
-    const bool modelSkipped = c.attached == 8 && objects_test::IsRealComponent("Model");
-    EXPECT_EQ(holder->components.size(), c.attached - (modelSkipped ? 1 : 0)) << c.what;
-    EXPECT_EQ(Lines(r.out), c.lines + 1 + (modelSkipped ? 1 : 0)) << c.what << "\n" << r.out;
+    EXPECT_EQ(holder->components.size(), c.attached) << c.what;
+    EXPECT_EQ(Lines(r.out), c.lines + 1) << c.what << "\n" << r.out;
     EXPECT_NE(r.out.find(c.mentions), std::string::npos) << c.what << "\n" << r.out;
   }
 }

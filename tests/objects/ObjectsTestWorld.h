@@ -15,6 +15,9 @@
 #include "engine/Messages.h"
 #include "engine/System.h"
 #include "gameplay/GameFlags.h"
+#if __has_include("graphics/Model.h")
+#include "graphics/Model.h"
+#endif
 #include "objects/ComponentRegistry.h"
 #include "objects/GameComponent.h"
 #include "objects/GameObject.h"
@@ -171,6 +174,9 @@ class World {
   ~World() {
     engine->ShutdownAllSystems();
     engine.reset();
+#if __has_include("graphics/Model.h")
+    for (Model* model : models) delete model;
+#endif
     ResetGameFlags();
   }
   World(const World&) = delete;
@@ -204,6 +210,8 @@ class World {
   RecordingSystem* states;
   EventLog log;
   std::vector<std::string> bus;
+  /// The models AnswerModelRequests made and has not deleted yet.
+  std::vector<Model*> models;
 };
 
 /// Whether a file of that name is in the game's JSON folder.
@@ -263,16 +271,60 @@ inline GameObject* Named(World& w, const std::string& name) {
 }
 
 /// Makes the world's "Graphics" answer MSG_CREATE_MODEL with a model, as the graphics system
-/// does. While "Model" is a recording prototype the answer is a token the recording component
-/// only stores.
+/// does (without a GL context: no texture, eleven empty frames), and delete models on
+/// MSG_REMOVE_MODEL and MSG_DESTROY_ALL. While "Model" is a recording prototype the answer is a
+/// token the recording component only stores.
 inline void AnswerModelRequests(World& w) {
   static char token;
-  w.graphics->onMessage = [](Message* m) {
-    if (m->id != MSG_CREATE_MODEL) return;
-    if (IsRealComponent("Model")) return;
-    auto* create = static_cast<CreateModelMessage*>(m);
-    create->model = reinterpret_cast<Model*>(&token);
+  std::vector<Model*>* models = &w.models;
+  w.graphics->onMessage = [models](Message* m) {
+#if __has_include("graphics/Model.h")
+    if (IsRealComponent("Model")) {
+      if (m->id == MSG_CREATE_MODEL) {
+        auto* create = static_cast<CreateModelMessage*>(m);
+        auto* model = new Model();
+        model->texturePath = create->spritePath;
+        model->name = create->objectName;
+        if (create->animatePath) model->animationName = create->animatePath;
+        model->zOrder = create->zOrder;
+        model->frames.resize(11);
+        models->push_back(model);
+        create->model = model;
+      } else if (m->id == MSG_REMOVE_MODEL) {
+        const std::int32_t id = static_cast<SendInt*>(m)->value;
+        for (std::size_t i = 0; i < models->size(); ++i) {
+          if ((*models)[i]->id != id) continue;
+          delete (*models)[i];
+          models->erase(models->begin() + static_cast<std::ptrdiff_t>(i));
+          break;
+        }
+      } else if (m->id == MSG_DESTROY_ALL) {
+        for (Model* model : *models) delete model;
+        models->clear();
+      }
+      return;
+    }
+#endif
+    (void)models;
+    if (m->id != MSG_CREATE_MODEL || IsRealComponent("Model")) return;
+    static_cast<CreateModelMessage*>(m)->model = reinterpret_cast<Model*>(&token);
   };
+}
+
+/// Gives the object a Model component around a model made by the world's "Graphics" (after
+/// AnswerModelRequests); null when no model component can be made.
+inline GameComponent* AttachModel(World& w, GameObject* object) {
+  GameComponent* prototype = FindPrototype("Model");
+  if (!prototype) return nullptr;
+  CreateModelMessage create("sprite.png", object->name, nullptr, 0);
+  w.engine->SendToSystem("Graphics", &create);
+  if (!create.model) return nullptr;
+  GameComponent* component = prototype->CreateWithModel(object, create.model);
+  if (component && !object->AddComponent(COMPONENT_MODEL, component)) {
+    delete component;
+    return nullptr;
+  }
+  return component;
 }
 
 /// Number of lines a piece of captured output holds.
