@@ -11,6 +11,7 @@
 #include "data/BuffPatterns.h"
 #include "data/LevelReader.h"
 #include "objects/ObjectsTestWorld.h"
+#include "support/GameHarness.h"
 
 using objects_test::AnswerModelRequests;
 using objects_test::FillMissingPrototypes;
@@ -161,9 +162,9 @@ std::vector<ObjectSpec> EveryKind() {
 }
 
 // Names, types, transforms and the components' names and type numbers of every listed object.
-std::vector<std::string> Describe(World& w) {
+std::vector<std::string> Describe(ObjectMap& map) {
   std::vector<std::string> lines;
-  for (auto& entry : w.manager->objectMap) {
+  for (auto& entry : map) {
     for (GameObject* o : *entry.second) {
       std::string line = entry.first + " " + o->factoryName + " " + o->name + " " +
                          std::to_string(o->type);
@@ -179,6 +180,8 @@ std::vector<std::string> Describe(World& w) {
   }
   return lines;
 }
+
+std::vector<std::string> Describe(World& w) { return Describe(w.manager->objectMap); }
 
 bool Save(World& w, const std::string& name, std::string* out = nullptr) {
   testing::internal::CaptureStdout();
@@ -317,4 +320,32 @@ TEST(LevelWriterTest, SaveThroughTheFactoryWritesTheWorld) {
   testing::internal::GetCapturedStdout();
   EXPECT_NE(level.Read().find("\"Name\": \"Sky\""), std::string::npos);
   EXPECT_FALSE(std::ifstream(level.Path() + ".saving").good());
+}
+
+TEST(LevelWriterTest, EveryArenaSurvivesASaveInTheWholeGame) {
+  GameHarness h;
+  GetObjectMap request;
+  h.engine().SendToSystem("GameObjectManager", &request);
+  ASSERT_NE(request.objectMap, nullptr);
+  ObjectMap& map = *request.objectMap;
+  TempJsonFile first("objtest_arena_save");
+  TempJsonFile second("objtest_arena_save_again");
+  auto send = [&h](Message* m) { h.engine().SendToSystem("Factory", m); };
+  for (const char* arena : {"NewLevel1", "JumpingLevel", "Underwaterlevel", "Winterlevel"}) {
+    testing::internal::CaptureStdout();
+    LoadLevel load(arena);
+    send(&load);
+    const std::vector<std::string> loaded = Describe(map);
+    SaveLevel save(first.name);
+    send(&save);
+    LoadLevel reload(first.name);
+    send(&reload);
+    const std::vector<std::string> reloaded = Describe(map);
+    SaveLevel saveAgain(second.name);
+    send(&saveAgain);
+    testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(loaded.empty()) << arena;
+    EXPECT_EQ(reloaded, loaded) << arena;
+    EXPECT_EQ(second.Read(), first.Read()) << arena;
+  }
 }
