@@ -129,6 +129,24 @@ TEST(GameObjectManagerTest, ResumeWithoutReloadSkipsOnlyTheRestOfThatList) {
   EXPECT_TRUE(Contains(w.List("TilesFactory"), second));
 }
 
+TEST(GameObjectManagerTest, StopUpdateWhileRunningEndsThatFramesWalk) {
+  World w;
+  GameObject* first = w.Make("BGFactory", "first");
+  GameObject* second = w.Make("BGFactory", "second");
+  GameObject* later = w.Make("TilesFactory", "later");
+  auto* stopper = w.Attach(first, 2, "first");
+  w.Attach(second, 2, "second");
+  w.Attach(later, 2, "later");
+  stopper->onUpdate = [&] {
+    Message stop(MSG_STOP_OBJECT_UPDATE);
+    w.engine->SendToSystem("GameObjectManager", &stop);
+  };
+  w.manager->Update(0.016f);
+  EXPECT_EQ(w.log, (EventLog{"first update"}));
+  // Used up: the next paused frame is not cut short by it.
+  EXPECT_FALSE(w.manager->stopUpdate);
+}
+
 TEST(GameObjectManagerTest, DestroyAllTellsEveryComponentAndGraphics) {
   World w;
   GameObject* a = w.Make("BGFactory", "a");
