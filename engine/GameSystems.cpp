@@ -2,6 +2,7 @@
 #include "engine/Engine.h"
 #include "engine/EntryPoint.h"
 #include "gameplay/BuffGenerator.h"
+#include "graphics/Graphics.h"
 #include "objects/GameObjectFactory.h"
 #include "objects/GameObjectManager.h"
 #include "physics/Physics.h"
@@ -15,5 +16,6 @@ void RegisterGameSystems(Engine& engine, JsonSerializer& windowSettings) {
   engine.AddSystem(new GameObjectFactory());
   engine.AddSystem(new GameObjectManager());
   engine.AddSystem(new Physics());
+  engine.AddSystem(new Graphics());
   engine.AddSystem(new BuffGenerator());
 }

@@ -1,0 +1,312 @@
+#include "graphics/Graphics.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+
+#include "engine/Engine.h"
+#include "graphics/FrameReadback.h"
+#include "graphics/GLContext.h"
+#include "graphics/Model.h"
+#include "graphics/ModelComponent.h"
+#include "objects/ObjectClasses.h"
+#include "platform/InputState.h"
+#include "platform/MessageBox.h"
+#include "platform/VirtualKeys.h"
+
+namespace {
+
+/// The last drawn model of each player's character; the bars are placed from their transforms.
+Model* gPlayerModels[2] = {nullptr, nullptr};
+/// Runs freely and wraps at one second; a caption is shown until the next wrap.
+float gCaptionTimer = 0.0f;
+
+/// World to canvas pixels: one world unit is 64 pixels across and 36 up.
+float PixelX(double x, double shift) { return static_cast<float>((x + shift) * 64.0); }
+float PixelY(double y, double shift) { return static_cast<float>((y + shift) * 36.0); }
+
+bool IsTrail(const std::string& name, char player) {
+  return name.size() == 8 && name.compare(0, 5, "Proj_") == 0 && name[5] == player &&
+         name[6] == '_' && (name[7] == '0' || name[7] == '1' || name[7] == '2');
+}
+
+}  // namespace
+
+Graphics::Graphics() {
+  std::cout << "Creating Graphics" << std::endl;
+  gPlayerModels[0] = gPlayerModels[1] = nullptr;
+  gCaptionTimer = 0.0f;
+}
+
+Graphics::~Graphics() {
+  // The window may already be gone: the context's objects go with the context, not one by one.
+  SetGLReady(false);
+  DestroyAllModels();
+  if (context) SDL_GL_DeleteContext(context);
+  context = nullptr;
+  gPlayerModels[0] = gPlayerModels[1] = nullptr;
+}
+
+bool Graphics::CreateContext() {
+  if (!window) {
+    ShowMessageBox("Error", "Can't find an appropriate pixel format");
+    return false;
+  }
+  if ((SDL_GetWindowFlags(window) & SDL_WINDOW_OPENGL) == 0) {
+    ShowMessageBox("Error", "Unable to set pixel format");
+    return false;
+  }
+  context = SDL_GL_CreateContext(window);
+  if (!context) {
+    ShowMessageBox("Error", "Unable to create OpenGL rendering context");
+    return false;
+  }
+  if (SDL_GL_MakeCurrent(window, context) != 0) {
+    ShowMessageBox("ERROR", "Unable to activate OpenGL rendering context");
+    SDL_GL_DeleteContext(context);
+    context = nullptr;
+    return false;
+  }
+  glewExperimental = GL_TRUE;
+  const GLenum glew = glewInit();
+  // GLEW may complain about a platform detail and still have loaded everything; only missing
+  // entry points make drawing impossible.
+  if (!glCreateProgram || !glGenVertexArrays || !glBlitFramebuffer) {
+    std::cout << "Graphics: OpenGL 3.3 entry points cannot be loaded ("
+              << reinterpret_cast<const char*>(glewGetErrorString(glew)) << "); nothing is drawn"
+              << std::endl;
+    SDL_GL_DeleteContext(context);
+    context = nullptr;
+    return false;
+  }
+  return true;
+}
+
+void Graphics::Initialize() {
+  InitGraphics init;
+  if (Engine::Instance) Engine::Instance->SendToSystem("Windows", &init);
+  window = init.hwnd;
+  deviceContext = window;
+  SetGLReady(CreateContext());
+  std::cout << "Initialize Graphics" << std::endl;
+  spriteProgram = BuildProgram(spriteShader, "Source Files/shaders/basic.vs",
+                               "Source Files/shaders/basic.fs");
+  textRenderer.Initialize();
+  trailGenerator1.Initialize("Source Files/Assets/particles/particle.png");
+  trailGenerator2.Initialize("Source Files/Assets/particles/particle2.png");
+  postProcessor.Initialize();
+}
+
+Model* Graphics::CreateModel(const std::string& spritePath, const std::string& objectName,
+                             const char* animatePath, std::int32_t zOrder) {
+  Model* model = new Model();
+  model->animationName = animatePath ? animatePath : "No Animation";
+  model->texturePath = spritePath;
+  model->name = objectName;
+  model->program = spriteProgram;
+  model->SetupBuffers();
+  model->zOrder = zOrder;
+  model->LoadTexture(spritePath, animatePath);
+  models.push_back(model);
+  return model;
+}
+
+void Graphics::DestroyModel(Model* model) {
+  for (Model*& recorded : gPlayerModels) {
+    if (recorded == model) recorded = nullptr;
+  }
+  delete model;
+}
+
+void Graphics::DestroyAllModels() {
+  for (Model* model : models) DestroyModel(model);
+  models.clear();
+}
+
+GameObject* Graphics::OwnerOf(const Model* model) {
+  return model && model->component ? model->component->owner : nullptr;
+}
+
+int Graphics::PlayerSide(const GameObject* object) {
+  std::int32_t number = 0;
+  if (auto* player = dynamic_cast<const Player*>(object)) {
+    number = player->playerIndex;
+  } else if (auto* hp = dynamic_cast<const HP*>(object)) {
+    number = hp->player;
+  } else if (auto* bar = dynamic_cast<const ProjBar*>(object)) {
+    number = bar->player;
+  } else {
+    return -1;
+  }
+  return number % 2 == 0 ? 0 : 1;
+}
+
+Message* Graphics::HandleMessage(Message* message) {
+  if (!message) return message;
+  switch (message->id) {
+    case MSG_SET_PAUSE:
+      if (auto* pause = dynamic_cast<SendInt*>(message)) paused = pause->value;
+      break;
+    case MSG_CLEAR_EFFECTS:
+      trailGenerator1.Reset();
+      trailGenerator2.Reset();
+      break;
+    case MSG_REQUEST_HDC:
+      if (auto* request = dynamic_cast<RequestHDC*>(message)) {
+        request->deviceContext = &deviceContext;
+      }
+      break;
+    case MSG_CREATE_MODEL:
+      if (auto* create = dynamic_cast<CreateModelMessage*>(message)) {
+        create->model =
+            CreateModel(create->spritePath, create->objectName, create->animatePath,
+                        create->zOrder);
+      }
+      break;
+    case MSG_REMOVE_MODEL:
+      if (auto* remove = dynamic_cast<SendInt*>(message)) {
+        const auto found = std::find_if(models.begin(), models.end(),
+                                        [&](const Model* m) { return m->id == remove->value; });
+        if (found != models.end()) {
+          Model* model = *found;
+          models.erase(found);
+          DestroyModel(model);
+        }
+      }
+      break;
+    case MSG_SPAWN_EFFECT:
+      if (auto* effect = dynamic_cast<SendPos*>(message)) {
+        captionKind = effect->kind;
+        captionPosition[0] = effect->position.x;
+        captionPosition[1] = effect->position.y;
+        captionPosition[2] = effect->position.z;
+      }
+      break;
+    case MSG_RENDER_NAME:
+      if (auto* name = dynamic_cast<RenderName*>(message)) {
+        textRenderer.RenderText(name->text, name->x, name->y, name->scale, name->color);
+      }
+      break;
+    case MSG_BOOM:
+      if (auto* boom = dynamic_cast<SendBoom*>(message)) {
+        for (Model* model : models) {
+          if (model->name == boom->name) model->playOnce = 1;
+        }
+      }
+      break;
+    case MSG_DESTROY_ALL:
+      DestroyAllModels();
+      break;
+    case MSG_GET_CAMERA:
+      if (auto* get = dynamic_cast<GetCamera*>(message)) get->camera = &camera;
+      break;
+    case MSG_LOWER_PROJ_BAR:
+      if (auto* bar = dynamic_cast<LowerBar*>(message)) {
+        if (static_cast<std::uint32_t>(bar->frame) >= 4u) break;
+        for (Model* model : models) {
+          if (model->name != "ProBar") continue;
+          const auto* object = dynamic_cast<const ProjBar*>(OwnerOf(model));
+          if (object && object->player % 2 == bar->player) model->SetFrame(bar->frame);
+        }
+      }
+      break;
+    default:
+      break;
+  }
+  return message;
+}
+
+void Graphics::DrawModels(float dt, const Mat3& view) {
+  for (Model* model : models) {
+    GameObject* object = OwnerOf(model);
+    if (object && object->isPlayer) {
+      const int side = PlayerSide(object);
+      if (side >= 0) {
+        gPlayerModels[side] = model;
+        const float x = model->transform.m[6];
+        const float y = model->transform.m[7];
+        textRenderer.RenderText(side == 0 ? "P1" : "P2", PixelX(x, 9.8), PixelY(y, 11.5), 0.5f,
+                                Vec3{0.0f, 0.0f, 0.0f});
+      }
+    }
+    const bool hpBar = model->name == "HP";
+    if (hpBar || model->name == "ProBar") {
+      const int side = PlayerSide(object);
+      const Model* player = side >= 0 ? gPlayerModels[side] : nullptr;
+      if (player) {
+        model->transform.m[6] = player->transform.m[6];
+        model->transform.m[7] = player->transform.m[7] + (hpBar ? 1.0f : 1.1f);
+      }
+    }
+    if (paused == 0) {
+      ParticleGenerator* trail = IsTrail(model->name, '1')   ? &trailGenerator1
+                                 : IsTrail(model->name, '2') ? &trailGenerator2
+                                                             : nullptr;
+      if (trail) {
+        trail->Emit(dt, PixelX(model->transform.m[6], 9.8), PixelY(model->transform.m[7], 9.8),
+                    0.5f, 0.5f);
+      }
+    }
+    if (model->visible) model->Draw(view);
+  }
+}
+
+void Graphics::DrawCaption(float dt) {
+  if (gCaptionTimer >= 1.0f) {
+    captionKind = 0;
+    gCaptionTimer = 0.0f;
+  }
+  static const char* const kCaptions[] = {"Speed x2", "Scale Up", "Scale Down"};
+  if (captionKind >= 1 && captionKind <= 3) {
+    textRenderer.RenderText(kCaptions[captionKind - 1], PixelX(captionPosition[0], 9.5),
+                            PixelY(captionPosition[1], 10.0), 0.5f, Vec3{1.0f, 1.0f, 0.0f});
+  }
+  gCaptionTimer += dt;
+}
+
+void Graphics::Update(float dt) {
+  const bool drawing = GLReady();
+  if (drawing) {
+    postProcessor.BeginFrame();
+    glClearColor(0.2f, 0.5f, 0.8f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  // Equal z-orders may come out in either order.
+  std::sort(models.begin(), models.end(),
+            [](const Model* a, const Model* b) { return a->zOrder < b->zOrder; });
+  const Mat3 view = camera.view;
+  DrawModels(dt, view);
+  DrawCaption(dt);
+  trailGenerator1.Draw();
+  trailGenerator2.Draw();
+  postProcessor.EndFrame();
+
+  int width = 0;
+  int height = 0;
+  if (window) SDL_GL_GetDrawableSize(window, &width, &height);
+  if (FrameCapturePending()) FinishFrameCapture(width, height, drawing);
+
+  // F12 saves the frame; watched on its own so that it never takes the shared key latch.
+  const bool down = gInputState && gInputState->keys[VK_F12] != 0;
+  if (down && !screenshotKeyDown) SaveScreenshot();
+  screenshotKeyDown = down;
+}
+
+void Graphics::SaveScreenshot() {
+  if (!GLReady() || !window) {
+    std::cout << "Screenshot: there is no OpenGL context to read a frame from" << std::endl;
+    return;
+  }
+  int width = 0;
+  int height = 0;
+  SDL_GL_GetDrawableSize(window, &width, &height);
+  FrameImage image;
+  ReadWindowPixels(width, height, image);
+  for (int n = 1; n < 100000; ++n) {
+    const std::string path = "screenshot-" + std::to_string(n) + ".png";
+    if (std::ifstream(path)) continue;
+    if (SaveFramePng(image, path)) std::cout << "Screenshot saved as " << path << std::endl;
+    return;
+  }
+  std::cout << "Screenshot: no free name screenshot-<n>.png is left" << std::endl;
+}

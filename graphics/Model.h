@@ -1,0 +1,86 @@
+#pragma once
+// A sprite: a textured unit quad with its animation frames, world transform, z-order and debug
+// outline. The graphics system creates, owns, sorts and draws every Model; an object reaches its
+// Model through its ModelComponent.
+#include <GL/glew.h>
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "graphics/AnimationFile.h"
+#include "graphics/DebugBox.h"
+#include "graphics/Mat3.h"
+
+class ModelComponent;
+
+class Model {
+ public:
+  /// Fills the fixed corner and index lists, takes the next id and builds the outline.
+  Model();
+  /// Releases the GL objects and detaches the component pointing here.
+  ~Model();
+  Model(const Model&) = delete;
+  Model& operator=(const Model&) = delete;
+
+  /// Creates the vertex array, the corner and index buffers and the outline's lines; leaves the
+  /// vertex array bound for the texture load; the transform becomes the identity.
+  void SetupBuffers();
+  /// Loads the PNG as RGBA; frames from the animation file, or one frame of the whole image when
+  /// animationPath is null.
+  void LoadTexture(const std::string& imagePath, const char* animationPath);
+  /// Shows frame i; an index outside the frames leaves the model unchanged.
+  void SetFrame(int i);
+  /// Advances the animation, picks the tint and draws the quad (and the editor's outlines).
+  void Draw(const Mat3& camera);
+
+  /// How many models have been made in this process (the next id).
+  static int NextId();
+
+  std::string texturePath;
+  std::string animationName = "No Animation";
+  std::string name;
+  std::int32_t zOrder = 0;
+  std::int32_t id = 0;
+  std::int32_t animationPaused = 0;
+  std::uint8_t hitFlash = 0;
+  std::uint8_t visible = 1;
+  std::vector<std::pair<float, float>> corners{
+      {-0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}, {-0.5f, -0.5f}};
+  std::vector<int> indices{0, 1, 2, 2, 3, 0};
+  std::vector<DebugBox> outlines;
+  ModelComponent* component = nullptr;
+  std::uint8_t playOnce = 0;
+  std::uint8_t playOnceDone = 0;
+  GLuint elementBuffer = 0;
+  GLuint positionBuffer = 0;
+  GLuint vertexArray = 0;
+  GLuint texCoordBuffer = 0;
+  unsigned int currentFrame = 0;
+  float frameTimer = 0.0f;
+  float flashTimer = 0.0f;
+  std::vector<AnimationFrame> frames;
+  int imageWidth = 0;
+  int imageHeight = 0;
+  Mat3 transform;
+  GLuint texture = 0;
+  GLuint program = 0;
+
+ private:
+  void StepAnimation();
+  void ApplyTint(GLint location);
+  void DrawOutlines();
+  void UploadFrame(const AnimationFrame& frame);
+
+  int textureLoads = 0;
+};
+
+/// The tint shared by every model that is neither flashing nor the background: a grey that
+/// pulses between 0.6 and 1.0, one small step each time a model is drawn with it.
+struct PulseTint {
+  float rgba[4] = {0.7f, 0.7f, 0.7f, 1.0f};
+  bool up = false;
+  void Step();
+};
+PulseTint& SharedPulseTint();

@@ -1,0 +1,109 @@
+#include "graphics/ParticleGenerator.h"
+
+#include <cstdlib>
+#include <iostream>
+
+#include "graphics/GLContext.h"
+
+ParticleGenerator::ParticleGenerator(unsigned int amount_)
+    : particles(amount_), amount(amount_) {
+  projection[0] = 2.0f / 1280.0f;
+  projection[5] = 2.0f / 720.0f;
+  projection[10] = -1.0f;
+  projection[12] = -1.0f;
+  projection[13] = -1.0f;
+  projection[15] = 1.0f;
+}
+
+unsigned int& ParticleGenerator::LastUsed() {
+  static unsigned int lastUsed = 0;
+  return lastUsed;
+}
+
+void ParticleGenerator::Initialize(const std::string& texturePath) {
+  std::cout << "INITIALIZE PARTICLESYSTEM" << std::endl;
+  program = BuildProgram(shader, "Source Files/shaders/particle.vs",
+                         "Source Files/shaders/particle.fs");
+  textureHolder.program = program;
+  textureHolder.SetupBuffers();
+  textureHolder.LoadTexture(texturePath, nullptr);
+  if (GLReady()) {
+    const float quad[24] = {0.0f, 1.0f, 0.0f, 1.0f, 1.0f, 0.0f, 1.0f, 0.0f,
+                            0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 1.0f,
+                            1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 0.0f, 1.0f, 0.0f};
+    glGenVertexArrays(1, &vertexArray);
+    glGenBuffers(1, &vertexBuffer);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+  }
+  particles.assign(amount, Particle{});
+}
+
+unsigned int ParticleGenerator::FirstFree() const {
+  const unsigned int last = LastUsed();
+  for (unsigned int i = last; i < amount; ++i) {
+    if (particles[i].life <= 0.0f) return i;
+  }
+  for (unsigned int i = 0; i < last && i < amount; ++i) {
+    if (particles[i].life <= 0.0f) return i;
+  }
+  return 0;
+}
+
+void ParticleGenerator::Emit(float dt, float x, float y, float offsetX, float offsetY) {
+  if (amount == 0 || particles.size() < amount) return;
+  for (int n = 0; n < 2; ++n) {
+    const unsigned int index = FirstFree();
+    LastUsed() = index;
+    const float r = static_cast<float>((std::rand() % 100) - 50) / 10.0f;
+    const float c = static_cast<float>(std::rand() % 100) / 100.0f + 0.5f;
+    Particle& p = particles[index];
+    p.position[0] = x + offsetX + r;
+    p.position[1] = y + offsetY + r;
+    p.colour[0] = c;
+    p.colour[1] = c;
+    p.colour[2] = c;
+    p.colour[3] = 1.0f;
+    p.life = 1.0f;
+    p.velocity[0] = 5.0f;
+    p.velocity[1] = 5.0f;
+  }
+  for (Particle& p : particles) {
+    p.life -= dt;
+    if (p.life > 0.0f) {
+      p.position[0] -= p.velocity[0] * dt;
+      p.position[1] -= p.velocity[1] * dt;
+      p.colour[1] -= dt * 1.5f;
+    }
+  }
+}
+
+void ParticleGenerator::Draw() {
+  if (!GLReady() || vertexArray == 0) return;
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+  glUseProgram(program);
+  const GLint projectionAt = glGetUniformLocation(program, "projection");
+  const GLint offsetAt = glGetUniformLocation(program, "offset");
+  const GLint colorAt = glGetUniformLocation(program, "color");
+  glActiveTexture(GL_TEXTURE0);
+  for (const Particle& p : particles) {
+    if (p.life <= 0.0f) continue;
+    glUniformMatrix4fv(projectionAt, 1, GL_FALSE, projection);
+    glUniform2fv(offsetAt, 1, p.position);
+    glUniform4fv(colorAt, 1, p.colour);
+    glBindTexture(GL_TEXTURE_2D, textureHolder.texture);
+    glBindVertexArray(vertexArray);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+    glBindVertexArray(0);
+  }
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void ParticleGenerator::Reset() {
+  for (Particle& p : particles) p.life = 0.0f;
+}

@@ -1,0 +1,75 @@
+#include "graphics/Shader.h"
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <vector>
+
+#include "graphics/GLContext.h"
+
+void Shader::LoadVertexShader(std::string path) { Load(path, GL_VERTEX_SHADER, vertexShaderId); }
+
+void Shader::LoadFragmentShader(std::string path) {
+  Load(path, GL_FRAGMENT_SHADER, fragmentShaderId);
+}
+
+void Shader::Load(const std::string& path, GLenum type, GLuint& id) {
+  std::ifstream file(path);
+  if (!file) {
+    // Silent in the original design; one line here so a missing shader file is not a mystery.
+    std::cout << "Shader file \"" << path << "\" cannot be opened." << std::endl;
+    return;
+  }
+  const std::string source((std::istreambuf_iterator<char>(file)),
+                           std::istreambuf_iterator<char>());
+  if (!GLReady()) return;
+  id = glCreateShader(type);
+  const char* text = source.c_str();
+  glShaderSource(id, 1, &text, nullptr);
+  glCompileShader(id);
+  GLint status = 0;
+  glGetShaderiv(id, GL_COMPILE_STATUS, &status);
+  if (status == 0) {
+    GLint length = 0;
+    glGetShaderiv(id, GL_INFO_LOG_LENGTH, &length);
+    std::vector<char> log(static_cast<std::size_t>(length > 0 ? length : 1), '\0');
+    glGetShaderInfoLog(id, static_cast<GLsizei>(log.size()), nullptr, log.data());
+    std::cout << "Compile log for " << path << " : " << " \n " << log.data() << std::endl;
+    glDeleteShader(id);
+    id = 0;
+  }
+}
+
+void Shader::LinkProgram() {
+  if (!GLReady()) return;
+  // Attaching shader 0 is an error GL records and ignores; the link then fails and says so.
+  if (vertexShaderId != 0) glAttachShader(programId, vertexShaderId);
+  if (fragmentShaderId != 0) glAttachShader(programId, fragmentShaderId);
+  glLinkProgram(programId);
+  GLint status = 0;
+  glGetProgramiv(programId, GL_LINK_STATUS, &status);
+  if (status == 1) {
+    programs[0] = programId;
+  } else {
+    GLint length = 0;
+    glGetProgramiv(programId, GL_INFO_LOG_LENGTH, &length);
+    std::vector<char> log(static_cast<std::size_t>(length > 0 ? length : 1), '\0');
+    glGetProgramInfoLog(programId, static_cast<GLsizei>(log.size()), nullptr, log.data());
+    std::cout << "Link log : \n " << log.data() << std::endl;
+    programId = 0;
+  }
+  if (programId != 0) {
+    if (vertexShaderId != 0) glDetachShader(programId, vertexShaderId);
+    if (fragmentShaderId != 0) glDetachShader(programId, fragmentShaderId);
+  }
+}
+
+GLuint BuildProgram(Shader& shader, const std::string& vertexPath,
+                    const std::string& fragmentPath) {
+  if (!GLReady()) return 0;
+  shader.programId = glCreateProgram();
+  shader.LoadVertexShader(vertexPath);
+  shader.LoadFragmentShader(fragmentPath);
+  shader.LinkProgram();
+  return shader.programs[0];
+}

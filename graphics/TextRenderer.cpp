@@ -1,0 +1,124 @@
+#include "graphics/TextRenderer.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <iostream>
+
+#include "graphics/GLContext.h"
+
+const char* const TextRenderer::kFontPath = "Source Files/Assets/font/OCRAEXT.TTF";
+
+void GlyphQuad(const Character& ch, const Character& capitalH, float x, float y, float scale,
+               float vertices[24]) {
+  const float xpos = x + ch.bearing[0] * scale;
+  const float ypos = y + (capitalH.bearing[1] - ch.bearing[1]) * scale;
+  const float w = ch.size[0] * scale;
+  const float h = ch.size[1] * scale;
+  const float quad[24] = {xpos,     ypos + h, 0.0f, 0.0f, xpos,     ypos,     0.0f, 1.0f,
+                          xpos + w, ypos,     1.0f, 1.0f, xpos,     ypos + h, 0.0f, 0.0f,
+                          xpos + w, ypos,     1.0f, 1.0f, xpos + w, ypos + h, 1.0f, 0.0f};
+  for (int i = 0; i < 24; ++i) vertices[i] = quad[i];
+}
+
+float AdvancePen(const Character& ch, float x, float scale) {
+  return x + static_cast<float>(ch.advance >> 6) * scale;
+}
+
+const Character& TextRenderer::Glyph(char c) const {
+  static const Character kNone;
+  const auto found = characters.find(c);
+  return found == characters.end() ? kNone : found->second;
+}
+
+void TextRenderer::Initialize(const std::string& fontPath) {
+  FT_Library library = nullptr;
+  FT_Face face = nullptr;
+  if (FT_Init_FreeType(&library)) {
+    std::cout << "ERROR::FREETYPE: Could not init FreeType Library" << std::endl;
+    library = nullptr;
+  }
+  if (!library || FT_New_Face(library, fontPath.c_str(), 0, &face)) {
+    std::cout << "ERROR::FREETYPE: Failed to load font" << std::endl;
+    face = nullptr;
+  }
+  if (face && GLReady()) {
+    FT_Set_Pixel_Sizes(face, 0, 48);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (int code = 0; code < 128; ++code) {
+      if (FT_Load_Char(face, static_cast<FT_ULong>(code), FT_LOAD_RENDER)) {
+        std::cout << "ERROR::FREETYTPE: Failed to load Glyph" << std::endl;
+        continue;
+      }
+      const FT_GlyphSlot glyph = face->glyph;
+      GLuint texture = 0;
+      glGenTextures(1, &texture);
+      glBindTexture(GL_TEXTURE_2D, texture);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RED, static_cast<GLsizei>(glyph->bitmap.width),
+                   static_cast<GLsizei>(glyph->bitmap.rows), 0, GL_RED, GL_UNSIGNED_BYTE,
+                   glyph->bitmap.buffer);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+      Character ch;
+      ch.textureId = texture;
+      ch.size[0] = static_cast<float>(glyph->bitmap.width);
+      ch.size[1] = static_cast<float>(glyph->bitmap.rows);
+      ch.bearing[0] = static_cast<float>(glyph->bitmap_left);
+      ch.bearing[1] = static_cast<float>(glyph->bitmap_top);
+      ch.advance = static_cast<std::uint32_t>(glyph->advance.x);
+      characters[static_cast<char>(code)] = ch;
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+    // Sprite textures are RGBA rows of whole words; put the default back.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  }
+  if (face) FT_Done_Face(face);
+  if (library) FT_Done_FreeType(library);
+
+  program = BuildProgram(shader, "Source Files/shaders/font.vs", "Source Files/shaders/font.fs");
+  if (GLReady()) {
+    glGenVertexArrays(1, &vertexArray);
+    glGenBuffers(1, &vertexBuffer);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(float) * 24, nullptr, GL_DYNAMIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindVertexArray(0);
+  }
+  for (float& value : projection) value = 0.0f;
+  projection[0] = 2.0f / 1280.0f;
+  projection[5] = 2.0f / 720.0f;
+  projection[10] = -1.0f;
+  projection[12] = -1.0f;
+  projection[13] = -1.0f;
+  projection[15] = 1.0f;
+}
+
+void TextRenderer::RenderText(std::string text, float x, float y, float scale, Vec3 color) {
+  if (!GLReady() || vertexArray == 0) return;
+  glUseProgram(program);
+  glEnable(GL_BLEND);
+  glUniformMatrix4fv(glGetUniformLocation(program, "projection"), 1, GL_FALSE, projection);
+  glUniform3f(glGetUniformLocation(program, "textColor"), color.x, color.y, color.z);
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(vertexArray);
+  const Character& capitalH = Glyph('H');
+  for (const char c : text) {
+    const Character& ch = Glyph(c);
+    if (ch.textureId == 0) continue;
+    float vertices[24];
+    GlyphQuad(ch, capitalH, x, y, scale, vertices);
+    glBindTexture(GL_TEXTURE_2D, ch.textureId);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof(vertices), vertices);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+    x = AdvancePen(ch, x, scale);
+  }
+  glBindVertexArray(0);
+  glBindTexture(GL_TEXTURE_2D, 0);
+}
