@@ -139,7 +139,7 @@ TEST(GeneratedTree, SheetsHaveTheFrameCountsTheGameUses) {
   } cases[] = {
       {"Rooster", 11}, {"Monkey", 11},   {"Sheep", 11},         {"Tiger", 11},     {"HPBar", 8},
       {"ProjectileBar", 4}, {"Speed", 6}, {"ScaleUp", 6}, {"ScaleDown", 6}, {"SpikeLog", 5},
-      {"SeaUrchin", 5},     {"Icicle", 5},
+      {"SeaUrchin", 5},     {"Icicle", 5},   {"Countdown", 4}, {"Bubbles", 8},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(readAnimation(kAssets / "Animations" / (std::string(c.animation) + ".txt")).size(), c.frames) << c.animation;

@@ -14,6 +14,7 @@ void bars(Output& out);
 void powerUps(Output& out);
 void hazards(Output& out);
 void props(Output& out);
+void countdown(Output& out);
 void arenaMeadow(Output& out);
 void arenaSkyIslands(Output& out);
 void arenaDeepSea(Output& out);

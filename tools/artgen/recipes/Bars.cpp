@@ -37,14 +37,16 @@ Rgba segmentColour(int lit) {
 Canvas hpFrame(int hits) {
   Canvas c(static_cast<int>(kHpWidth) * kDensity, static_cast<int>(kHpHeight) * kDensity);
   Pen pen(c, kDensity);
-  const float top = 6.5f;
-  const float bottom = 14.5f;
+  const float top = 8.0f;
+  const float bottom = 14.0f;
   const float cy = (top + bottom) * 0.5f;
   // Heart at the left, then a track of seven segments.
-  const Vec2 heart{9.0f, cy};
-  const Shape heartShape = sdf::unite({sdf::circle(heart + Vec2{-2.1f, -1.3f}, 2.4f), sdf::circle(heart + Vec2{2.1f, -1.3f}, 2.4f),
-                                       sdf::offset(sdf::polygon({heart + Vec2{-4.2f, -0.6f}, heart + Vec2{4.2f, -0.6f},
-                                                                 heart + Vec2{0.0f, 4.0f}}), 0.3f)});
+  const Vec2 heart{9.0f, cy - 0.3f};
+  const float k = 0.85f;
+  const Shape heartShape =
+      sdf::unite({sdf::circle(heart + Vec2{-2.1f, -1.3f} * k, 2.4f * k), sdf::circle(heart + Vec2{2.1f, -1.3f} * k, 2.4f * k),
+                  sdf::offset(sdf::polygon({heart + Vec2{-4.2f, -0.6f} * k, heart + Vec2{4.2f, -0.6f} * k, heart + Vec2{0.0f, 4.0f} * k}),
+                              0.3f * k)});
   const int lit = kHits - hits;
   pen.draw(heartShape, solid(lit > 0 ? palette::warningRed : hex("#6b5f73"), kOutline));
   const float x0 = 16.0f;
@@ -54,7 +56,7 @@ Canvas hpFrame(int hits) {
   const float segment = (x1 - x0 - 2.0f - gap * (kHits - 1)) / kHits;
   for (int i = 0; i < kHits; ++i) {
     const float sx = x0 + 1.0f + static_cast<float>(i) * (segment + gap);
-    const Shape seg = sdf::roundedBox({sx + segment * 0.5f, cy}, {segment * 0.5f, (bottom - top) * 0.5f - 1.0f}, 1.2f);
+    const Shape seg = sdf::roundedBox({sx + segment * 0.5f, cy}, {segment * 0.5f, (bottom - top) * 0.5f - 1.0f}, 1.0f);
     if (i < lit) {
       Material m = solid(segmentColour(lit), 0.0f);
       m.lightDepth = 1.4f;
@@ -70,15 +72,15 @@ Canvas hpFrame(int hits) {
 Canvas pipFrame(int inFlight) {
   Canvas c(static_cast<int>(kPipWidth) * kDensity, static_cast<int>(kPipHeight) * kDensity);
   Pen pen(c, kDensity);
-  const float cy = 8.8f;  // world 1.11 ... 1.34 above the character's centre
+  const float cy = 7.0f;  // with the outline, world 1.13 ... 1.43 above the character's centre
   const float spacing = 12.0f;
   for (int i = 0; i < 3; ++i) {
     const Vec2 centre{kPipWidth * 0.5f + (static_cast<float>(i) - 1.0f) * spacing, cy};
     if (i < 3 - inFlight) {
-      pen.draw(sdf::circle(centre, 3.6f), solid(palette::warningOrange, kOutline));
+      pen.draw(sdf::circle(centre, 3.4f), solid(palette::warningOrange, kOutline));
       pen.draw(sdf::circle(centre + Vec2{-1.1f, -1.1f}, 0.9f), flat(hex("#fff3d6")));
     } else {
-      pen.draw(sdf::circle(centre, 3.6f), solid(kTrack, kOutline));
+      pen.draw(sdf::circle(centre, 3.4f), solid(kTrack, kOutline));
     }
   }
   return c;

@@ -14,6 +14,10 @@ using Recipe = void (*)(Output&);
 
 // Catalogue order. The slow groups (the arenas) come first so that the pool finishes together.
 const Recipe kRecipes[] = {
+    recipes::arenaMeadow,
+    recipes::arenaSkyIslands,
+    recipes::arenaDeepSea,
+    recipes::arenaWinter,
     recipes::particles,
     recipes::testSprites,
     recipes::characters,
@@ -22,6 +26,7 @@ const Recipe kRecipes[] = {
     recipes::powerUps,
     recipes::hazards,
     recipes::props,
+    recipes::countdown,
 };
 
 }  // namespace
