@@ -188,8 +188,14 @@ bool GameObjectManager::UpdateComponents(GameObject* object, float dt,
   // take another out of its object.
   const std::size_t count = object->components.size();
   for (std::size_t c = 0; c < count && c < object->components.size(); ++c) {
+    const bool stopBefore = stopUpdate;
+    const bool resumeBefore = resumeSeen;
     object->components[c]->Update(dt);
-    if (stopUpdate || resumeSeen || worldGeneration != generation) return false;
+    // Only what this update raised counts here; a flag already up is the walk's business.
+    if ((stopUpdate && !stopBefore) || (resumeSeen && !resumeBefore) ||
+        worldGeneration != generation) {
+      return false;
+    }
   }
   return true;
 }
@@ -203,13 +209,14 @@ void GameObjectManager::RunningWalk(float dt) {
     Walk walk = Walk::kContinue;
     for (std::size_t i = 0; i < list->size(); ++i) {
       GameObject* object = (*list)[i];
+      const bool stopBefore = stopUpdate;
       if (object->destroyMark) {
         DestroyComponents(object);
         doomed = object;
       } else {
         UpdateComponents(object, dt, generation);
       }
-      if (stopUpdate) {
+      if (stopUpdate && !stopBefore) {
         // The pause menu asked to stop the iteration: nothing more is walked this frame.
         stopUpdate = false;
         walk = Walk::kStopAll;

@@ -49,7 +49,8 @@ class GameObjectManager : public System {
  private:
   void RunningWalk(float dt);
   void PausedWalk(float dt);
-  /// Updates the object's components; false when the walk must not touch the list again.
+  /// Updates the object's components; false when one of them raised stopUpdate or resumeSeen
+  /// or the world was destroyed meanwhile: then the walk must not touch the list again.
   bool UpdateComponents(GameObject* object, float dt, std::uint64_t generation);
   void ForwardToComponents(Message* message);
   void LowerHpBar(Message* message);

@@ -147,6 +147,37 @@ TEST(GameObjectManagerTest, StopUpdateWhileRunningEndsThatFramesWalk) {
   EXPECT_FALSE(w.manager->stopUpdate);
 }
 
+TEST(GameObjectManagerTest, AResumeFromBeforeTheWalkEndsTheFirstListAfterItsFirstObject) {
+  World w;
+  GameObject* first = w.Make("BGFactory", "first");
+  GameObject* second = w.Make("BGFactory", "second");
+  GameObject* later = w.Make("TilesFactory", "later");
+  w.Attach(first, 2, "first2");
+  w.Attach(first, 3, "first3");
+  w.Attach(second, 2, "second");
+  w.Attach(later, 2, "later");
+  w.manager->resumeSeen = true;
+  w.manager->Update(0.016f);
+  EXPECT_EQ(w.log, (EventLog{"first2 update", "first3 update", "later update"}));
+
+}
+
+TEST(GameObjectManagerTest, WhilePausedAResumeFromBeforeTheWalkEndsItAfterTheFirstList) {
+  World w;
+  // "BGFactory" is the first list in map order.
+  GameObject* option = w.Make("BGFactory", "option");
+  GameObject* option2 = w.Make("BGFactory", "option2");
+  GameObject* pause = w.Make("PauseMenuFactory", "pause");
+  w.Attach(option, 10, "option");
+  w.Attach(option2, 10, "option2");
+  w.Attach(pause, 8, "pause");
+  w.manager->paused = 1;
+  w.manager->resumeSeen = true;
+  w.manager->Update(0.016f);
+  EXPECT_EQ(w.log, (EventLog{"option update", "option2 update"}));
+  EXPECT_FALSE(w.manager->resumeSeen);
+}
+
 TEST(GameObjectManagerTest, DestroyAllTellsEveryComponentAndGraphics) {
   World w;
   GameObject* a = w.Make("BGFactory", "a");
