@@ -1,12 +1,10 @@
 #include "objects/ModelAccess.h"
 
 #include "graphics/Mat3.h"
-#include "objects/GameComponent.h"
-#include "objects/GameObject.h"
-
-#if __has_include("graphics/ModelComponent.h") && __has_include("graphics/Model.h")
 #include "graphics/Model.h"
 #include "graphics/ModelComponent.h"
+#include "objects/GameComponent.h"
+#include "objects/GameObject.h"
 
 Model* ComponentModel(GameComponent* component) {
   auto* modelComponent = dynamic_cast<ModelComponent*>(component);
@@ -34,16 +32,3 @@ std::string ModelAnimationName(const Model* model) {
   return model ? model->animationName : "No Animation";
 }
 std::int32_t ModelZOrder(const Model* model) { return model ? model->zOrder : 0; }
-
-#else
-// Until the sprite records exist no object has a model.
-Model* ComponentModel(GameComponent*) { return nullptr; }
-Model* ObjectModel(const GameObject*) { return nullptr; }
-void SetModelFrame(Model*, std::int32_t) {}
-void SetModelHitFlash(Model*, bool) {}
-void SetModelZOrder(Model*, std::int32_t) {}
-void SetModelTransform(Model*, const Mat3&) {}
-std::string ModelTexturePath(const Model*) { return ""; }
-std::string ModelAnimationName(const Model*) { return "No Animation"; }
-std::int32_t ModelZOrder(const Model*) { return 0; }
-#endif

@@ -10,7 +10,9 @@
 
 #include "data/BuffPatterns.h"
 #include "data/LevelReader.h"
+#include "objects/ModelAccess.h"
 #include "objects/ObjectsTestWorld.h"
+#include "physics/Body.h"
 #include "support/GameHarness.h"
 
 using objects_test::AnswerModelRequests;
@@ -174,6 +176,11 @@ std::vector<std::string> Describe(ObjectMap& map) {
       }
       for (GameComponent* c : o->components) {
         line += " " + c->GetName() + "#" + std::to_string(c->type);
+        if (const Model* model = ComponentModel(c)) {
+          line += "(" + ModelTexturePath(model) + "|" + ModelAnimationName(model) + "|" +
+                  std::to_string(ModelZOrder(model)) + ")";
+        }
+        if (auto* body = dynamic_cast<Body*>(c)) line += "(" + std::to_string(body->mass) + ")";
       }
       lines.push_back(line);
     }
@@ -345,6 +352,10 @@ TEST(LevelWriterTest, EveryArenaSurvivesASaveInTheWholeGame) {
     send(&saveAgain);
     testing::internal::GetCapturedStdout();
     EXPECT_FALSE(loaded.empty()) << arena;
+    // The whole game has a graphics system: the sprites came along.
+    EXPECT_NE(first.Read().find("\"Sprite Path\": \"Source Files/Assets/Textures/"),
+              std::string::npos)
+        << arena;
     EXPECT_EQ(reloaded, loaded) << arena;
     EXPECT_EQ(second.Read(), first.Read()) << arena;
   }

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "ObjectsTestWorld.h"
+#include "graphics/Model.h"
+#include "graphics/ModelComponent.h"
 #include "objects/ObjectClasses.h"
 
 using objects_test::EventLog;
@@ -432,9 +434,6 @@ TEST(GameObjectManagerTest, RaiseBarOutsideTheListChangesNothing) {
   EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
 }
 
-#if __has_include("graphics/Model.h") && __has_include("graphics/ModelComponent.h")
-#include "graphics/Model.h"
-#include "graphics/ModelComponent.h"
 
 namespace {
 Model* ModelOf(GameObject* object) {
@@ -561,4 +560,3 @@ TEST_F(GameObjectManagerModelTest, CreateObjectGivesSpriteTypesAModelWithTheirZO
     EXPECT_EQ(model->animationName, "No Animation");
   }
 }
-#endif

@@ -15,9 +15,7 @@
 #include "engine/Messages.h"
 #include "engine/System.h"
 #include "gameplay/GameFlags.h"
-#if __has_include("graphics/Model.h")
 #include "graphics/Model.h"
-#endif
 #include "objects/ComponentRegistry.h"
 #include "objects/GameComponent.h"
 #include "objects/GameObject.h"
@@ -174,9 +172,7 @@ class World {
   ~World() {
     engine->ShutdownAllSystems();
     engine.reset();
-#if __has_include("graphics/Model.h")
     for (Model* model : models) delete model;
-#endif
     ResetGameFlags();
   }
   World(const World&) = delete;
@@ -278,7 +274,6 @@ inline void AnswerModelRequests(World& w) {
   static char token;
   std::vector<Model*>* models = &w.models;
   w.graphics->onMessage = [models](Message* m) {
-#if __has_include("graphics/Model.h")
     if (IsRealComponent("Model")) {
       if (m->id == MSG_CREATE_MODEL) {
         auto* create = static_cast<CreateModelMessage*>(m);
@@ -304,8 +299,6 @@ inline void AnswerModelRequests(World& w) {
       }
       return;
     }
-#endif
-    (void)models;
     if (m->id != MSG_CREATE_MODEL || IsRealComponent("Model")) return;
     static_cast<CreateModelMessage*>(m)->model = reinterpret_cast<Model*>(&token);
   };
