@@ -149,8 +149,8 @@ def new_level_1():
     a.pad(0, -8)
     # Spike logs hang over the ledges: shoot one down, shoot it again where it lies, and it
     # grows into a hazard that throws whoever touches it.
-    a.spike(0, -6.5, 9.5)
-    a.spike(1, 6.5, 9.5)
+    a.spike(0, -7, 9.5)
+    a.spike(1, 7, 9.5)
     a.spike(2, 0, 9.5)
     a.health(0, 1.25)
     return a.objects()
