@@ -1,4 +1,4 @@
-// The two projectile-trail specks. The renderer adds them to the frame (additive blending) and
+// The two projectile-trail glows. The renderer adds them to the frame (additive blending) and
 // tints them grey-to-bright while their green fades, so each texture carries its player's hue:
 // a warm gold for player 1 and a cool cyan for player 2.
 #include "../Recipes.h"
@@ -29,7 +29,7 @@ Canvas glow(Rgba core, Rgba rim) {
 void particles(Output& out) {
   AssetInfo info;
   info.group = "Particles";
-  info.use = "Trail speck in pixel space; the particle shader chooses its on-screen size.";
+  info.use = "Trail glow in pixel space; the particle shader chooses its on-screen size.";
   out.texture("particles/particle.png", glow(hex("#fff6d8"), hex("#ffb43a")), info);
   out.texture("particles/particle2.png", glow(hex("#e8fbff"), hex("#38c8ff")), info);
 }

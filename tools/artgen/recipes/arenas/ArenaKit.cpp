@@ -87,7 +87,7 @@ void writeTiles(Output& out, const std::string& arena, const std::string& group,
     const float width = k.units * kUnitX;
     Canvas canvas(static_cast<int>(width) * kTileDensity, static_cast<int>(kTileHeight) * kTileDensity);
     Pen pen(canvas, static_cast<float>(kTileDensity));
-    draw(pen, TileSpec{width, k.capLeft, k.capRight, k.phase});
+    draw(pen, TilePiece{width, k.capLeft, k.capRight, k.phase});
     AssetInfo info;
     info.group = group;
     info.scaleX = k.units;

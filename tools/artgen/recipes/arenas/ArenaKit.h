@@ -51,13 +51,13 @@ Shape tileBody(float width, bool capLeft, bool capRight, float top, float bottom
 
 // One tile as the tile writer asks for it: `width` in screen pixels; `phase` is the pattern
 // position (screen pixels) of the tile's left edge.
-struct TileSpec {
+struct TilePiece {
   float width;
   bool capLeft;
   bool capRight;
   float phase;
 };
-using TileDrawer = std::function<void(Pen&, const TileSpec&)>;
+using TileDrawer = std::function<void(Pen&, const TilePiece&)>;
 
 // Writes the arena's tile set under Textures/Arenas/<arena>/: Platform1/2/3/4/6/8 (closed ends,
 // stand-alone), Tile1/2/4/8 (open ends, for runs) and TileLeft/TileRight (half-unit end caps).

@@ -57,7 +57,7 @@ Canvas background() {
 
 float coralEdge(float u) { return 8.5f + 1.5f * dsin(2.0f * kPi * u / 12.8f) + 0.8f * dsin(2.0f * kPi * u / 32.0f + 2.0f); }
 
-void tile(Pen& pen, const TileSpec& t) {
+void tile(Pen& pen, const TilePiece& t) {
   const Shape body = tileBody(t.width, t.capLeft, t.capRight, 3.0f, 33.0f, 9.0f);
   Material sand = solid(hex("#d7b184"), kTileOutline);
   sand.light = hex("#ebcda4");

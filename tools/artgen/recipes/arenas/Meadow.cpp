@@ -60,7 +60,7 @@ Canvas background() {
 // The grass band's lower edge, periodic over one world unit.
 float grassEdge(float u) { return 10.5f + 1.6f * dsin(2.0f * kPi * u / 16.0f) + 0.8f * dsin(2.0f * kPi * u / 32.0f + 1.0f); }
 
-void tile(Pen& pen, const TileSpec& t) {
+void tile(Pen& pen, const TilePiece& t) {
   const Shape body = tileBody(t.width, t.capLeft, t.capRight, 3.0f, 33.0f, 8.0f);
   Material earth = solid(hex("#a26c43"), kTileOutline);
   earth.lightDepth = 4.0f;

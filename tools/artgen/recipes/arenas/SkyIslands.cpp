@@ -67,7 +67,7 @@ Canvas background() {
 
 float grassEdge(float u) { return 8.0f + 1.2f * dsin(2.0f * kPi * u / 21.333f) + 0.7f * dsin(2.0f * kPi * u / 64.0f); }
 
-void tile(Pen& pen, const TileSpec& t) {
+void tile(Pen& pen, const TilePiece& t) {
   // Stand-alone platforms narrow into a rocky keel; open run pieces keep a wavy underside.
   Shape body;
   if (t.capLeft && t.capRight) {

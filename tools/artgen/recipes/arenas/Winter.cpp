@@ -73,7 +73,7 @@ float snowEdge(float u) {
   return 9.0f + 2.4f * dsin(kPi * f) + 0.8f * dsin(2.0f * kPi * u / 64.0f);
 }
 
-void tile(Pen& pen, const TileSpec& t) {
+void tile(Pen& pen, const TilePiece& t) {
   const Shape body = tileBody(t.width, t.capLeft, t.capRight, 3.0f, 33.0f, 6.0f);
   Material ice = solid(hex("#8fcff0"), kTileOutline);
   ice.light = hex("#c8ecff");
