@@ -2,9 +2,20 @@
 
 #include "objects/GameComponent.h"
 
+namespace {
+// Prototypes still registered when the process ends (no engine shut down, as in many tests)
+// are deleted with the registry.
+struct PrototypeRegistry {
+  ComponentMap prototypes;
+  ~PrototypeRegistry() {
+    for (auto& entry : prototypes) delete entry.second;
+  }
+};
+}  // namespace
+
 ComponentMap& ComponentPrototypes() {
-  static ComponentMap prototypes;
-  return prototypes;
+  static PrototypeRegistry registry;
+  return registry.prototypes;
 }
 
 GameComponent* FindPrototype(const std::string& name) {

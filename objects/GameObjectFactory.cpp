@@ -14,9 +14,19 @@
 #include "objects/ModelAccess.h"
 #include "objects/ObjectClasses.h"
 
+namespace {
+// Factories still registered when the process ends (no engine shut down) go with the registry.
+struct FactoryRegistryHolder {
+  FactoryMap factories;
+  ~FactoryRegistryHolder() {
+    for (auto& entry : factories) delete entry.second;
+  }
+};
+}  // namespace
+
 FactoryMap& FactoryRegistry() {
-  static FactoryMap factories;
-  return factories;
+  static FactoryRegistryHolder holder;
+  return holder.factories;
 }
 
 GameObjectFactory* FindFactory(const std::string& name) {
