@@ -51,7 +51,7 @@ BENCHMARK(BM_ReadLevel500)->Unit(benchmark::kMillisecond);
 
 void BM_WriteLevel500(benchmark::State& state) {
   TempJsonFile file("objbench_level500", LevelOf(500));
-  TempJsonFile saved("objbench_level500_saved");
+  TempJsonFile saved("objbench_saved");
   World w;
   FillMissingPrototypes();
   QuietOutput quiet;

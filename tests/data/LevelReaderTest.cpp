@@ -135,7 +135,7 @@ TEST(LevelReaderTest, BrokenFilesLoadWhatIsValidAndSayWhatWasSkipped) {
     }
     // Every line that names a problem names the file.
     if (c.lines > 0 && std::string(c.mentions) != "Cannot be parsed.") {
-      EXPECT_NE(r.out.find("objtest_reader.json: "), std::string::npos) << c.what;
+      EXPECT_NE(r.out.find("objtest_reader_"), std::string::npos) << c.what;
     }
   }
 }

@@ -335,8 +335,8 @@ TEST(LevelWriterTest, EveryArenaSurvivesASaveInTheWholeGame) {
   h.engine().SendToSystem("GameObjectManager", &request);
   ASSERT_NE(request.objectMap, nullptr);
   ObjectMap& map = *request.objectMap;
-  TempJsonFile first("objtest_arena_save");
-  TempJsonFile second("objtest_arena_save_again");
+  TempJsonFile first("objtest_arena1");
+  TempJsonFile second("objtest_arena2");
   auto send = [&h](Message* m) { h.engine().SendToSystem("Factory", m); };
   for (const char* arena : {"NewLevel1", "JumpingLevel", "Underwaterlevel", "Winterlevel"}) {
     testing::internal::CaptureStdout();

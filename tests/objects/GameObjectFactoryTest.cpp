@@ -252,7 +252,7 @@ TEST(GameObjectFactoryTest, LoadingACharacterLinksItsBarsAndProjectilesToItsSide
 }
 
 TEST(GameObjectFactoryTest, LoadingACharacterWithoutAPlayerMovesNothing) {
-  TempJsonFile character("objtest_character_noplayer", R"({"BUFFPATTERNS": 0, "OBJECTS": [
+  TempJsonFile character("objtest_nochar", R"({"BUFFPATTERNS": 0, "OBJECTS": [
       {"Type": 14, "Name": "HP", "Factory": "HPFactory", "Position": [2, 2, 0],
        "Scale": [1, 1, 1], "Rotation": 0, "COMPONENTS": []}]})");
   World w;

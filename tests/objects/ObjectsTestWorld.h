@@ -2,6 +2,8 @@
 // A small world for the object-layer tests: an Engine with the real factory system and object
 // manager, plus recording systems in the places of the other systems the two talk to, and a
 // recording component. Header-only, shared by tests/objects and tests/data.
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -217,13 +219,16 @@ inline bool JsonFileExists(const std::string& name) {
 
 /// A JSON file under the game's JSON folder with a test-only name (it must begin with
 /// "objtest_" or "objbench_"), removed at the end of the test with anything a save left beside
-/// it. The game's own files are never written or removed through it.
+/// it. The game's own files are never written or removed through it. The process id is added
+/// to the name, so that tests run side by side never share a file; keep the given part within
+/// 23 characters, so that the whole stays a valid level name.
 class TempJsonFile {
  public:
-  TempJsonFile(std::string name_, const std::string& text) : name(std::move(name_)) {
+  TempJsonFile(const std::string& base, const std::string& text)
+      : name(base + "_" + std::to_string(getpid())) {
     Write(text);
   }
-  explicit TempJsonFile(std::string name_) : name(std::move(name_)) {}
+  explicit TempJsonFile(const std::string& base) : name(base + "_" + std::to_string(getpid())) {}
   ~TempJsonFile() {
     if (!TestOnly()) return;
     std::remove(Path().c_str());
