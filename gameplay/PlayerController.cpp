@@ -108,6 +108,9 @@ void PlayerController::ControlPlayer(Player& player, int slot, float dt) {
     if (TakeKeyLatch(keys.jump) || pad.IsButtonPressedOnce(GamepadButton::A)) {
       Jump(player);
       animation.swimLatch = true;
+      // The gate's 0.2 s count from this stroke: with a free-running timer a stroke made just
+      // before it ran out would be followed by another on the next update.
+      animation.swimTimer = 0.0f;
     }
   }
 

@@ -63,17 +63,16 @@ class Arena:
     walk, and the pick-up itself comes last (TilesFactory) so that it goes to the spot picked in
     the same move. The collision rules let the last platform in the walk decide whether a
     character stands, so every arena ends its platforms with a floor piece off screen (nobody
-    stands there), and every platform a character stands on lets it walk: on the last platform of the
-    walk a character would keep the flag, and a standing character feels no force.
+    stands there), and every platform a character stands on lets it walk: on the last platform of
+    the walk a character would keep the flag, and a standing character feels no force.
     """
 
-    def __init__(self, theme):
-        self.theme = theme
+    def __init__(self, level):
+        self.level_name = level
+        self.art = TEX + "Arenas/%s/" % level
         self.bg, self.buffs, self.level, self.spikes, self.tiles = [], [], [], [], []
-
-    def background(self, layers):
-        for i, (name, texture, pos, scale, z) in enumerate(layers):
-            self.bg.append(entry(5, name, "BGFactory", pos, scale, [model(texture, "0", z)]))
+        self.bg.append(entry(5, "Background", "BGFactory", (0, 0), (20, 20),
+                             [model(self.art + "Background.png", "0", 0)]))
 
     def scenery(self, name, texture, pos, scale, z=2, animation="0"):
         self.bg.append(entry(6, name, "BGFactory", pos, scale, [model(texture, animation, z)]))
@@ -86,142 +85,155 @@ class Arena:
             self.buffs.append(entry(kind, "Buff%d" % (i % 2), "BuffFactory", (x, y), (0.75, 1.25),
                                     [body(0), model(TEX + "Buffs/%s.png" % art, ANI + art + ".txt", 6)]))
 
-    def platform(self, x, top, width, height=0.5, texture=None):
-        texture = texture or TEX + "Tiles/%sPlatform.png" % self.theme
-        self.level.append(entry(3, "Platform", "LvlObjFactory", (x, top - height / 2), (width, height),
-                                [body(0), model(texture, "0", 4)]))
+    def _platform_piece(self, x, top, width, texture):
+        self.level.append(entry(3, "Platform", "LvlObjFactory", (x, top - 0.5), (width, 1.0),
+                                [body(0), model(self.art + texture, "0", 4)]))
 
-    def pad(self, x, top):
-        self.level.append(entry(21, "JumpPad", "LvlObjFactory", (x, top + 0.25), (1.5, 0.5),
-                                [body(0), model(TEX + "Level/%sPad.png" % self.theme, "0", 5)]))
+    def platform(self, x, top, width):
+        """A stand-alone block (the art has widths 1, 2, 3, 4, 6 and 8)."""
+        assert width in (1, 2, 3, 4, 6, 8), width
+        self._platform_piece(x, top, width, "Platform%d.png" % width)
+
+    def run(self, left, right, top):
+        """A long floor from left to right: end caps and butted tiles."""
+        self._platform_piece(left + 0.25, top, 0.5, "TileLeft.png")
+        x = left + 0.5
+        remaining = right - left - 1.0
+        assert abs(remaining - round(remaining)) < 1e-6
+        remaining = int(round(remaining))
+        for size in (8, 4, 2, 1):
+            while remaining >= size:
+                self._platform_piece(x + size / 2, top, size, "Tile%d.png" % size)
+                x += size
+                remaining -= size
+        self._platform_piece(right - 0.25, top, 0.5, "TileRight.png")
+
+    def pad(self, x, top, texture="SpringPad.png"):
+        # Set a little into the block, so that a character walking onto it is thrown too.
+        self.level.append(entry(21, "JumpPad", "LvlObjFactory", (x, top + 0.35), (1.5, 1.0),
+                                [body(0), model(TEX + "Hazards/" + texture, "0", 5)]))
 
     def trap(self, x, top):
-        # A thin plate in the floor: it holds whoever stands in it for 1.5 s at a time; holding
-        # jump gets a character out on the next release.
-        self.level.append(entry(25, "Trap", "LvlObjFactory", (x, top + 0.05), (1.0, 0.3),
-                                [body(0), model(TEX + "Level/Trap.png", "0", 5)]))
+        # It holds whoever stands in it for 1.5 s at a time; holding jump gets a character out.
+        self.level.append(entry(25, "Trap", "LvlObjFactory", (x, top + 0.375), (1.5, 0.75),
+                                [body(0), model(TEX + "Hazards/Trap.png", "0", 5)]))
 
-    def spike(self, n, x, y):
+    def spike(self, n, x, y, art):
         # Names starting with "S" play the one-shot burst on a hit.
         self.spikes.append(entry(12, "Spike%d" % n, "SpikeFactory", (x, y), (1.0, 1.0),
-                                 [body(0), model(TEX + "Level/%sSpike.png" % self.theme,
-                                                 ANI + "%sSpike.txt" % self.theme, 7)]))
+                                 [body(0), model(TEX + "Hazards/%s.png" % art, ANI + "%s.txt" % art, 7)]))
 
     def health(self, x, top):
-        self.tiles.append(entry(19, "Health", "TilesFactory", (x, top + 1.0), (0.75, 0.75),
-                                [body(0), model(TEX + "Level/Health.png", "0", 6)]))
+        self.tiles.append(entry(19, "Health", "TilesFactory", (x, top + 1.0), (0.75, 1.0),
+                                [body(0), model(TEX + "Props/Health.png", "0", 6)]))
 
     def objects(self):
         # The countdown digits of the match start, hidden when it ends.
-        countdown = entry(5, "Countdown", "BGFactory", (0, 1), (4.0, 6.67),
+        countdown = entry(5, "Countdown", "BGFactory", (0, 1), (4.0, 6.66667),
                           [model(TEX + "UI/Countdown.png", ANI + "Countdown.txt", 30)])
         # The result marker waits off screen until a match is decided.
-        marker = entry(20, "ResultMarker", "LvlObjFactory", (-40, 40), (1.5, 1.0),
-                       [model(TEX + "Level/ResultMarker.png", "0", 20)])
+        marker = entry(20, "ResultMarker", "LvlObjFactory", (-40, 40), (1.0, 1.0),
+                       [model(TEX + "Props/ResultFlag.png", "0", 20)])
         # The off-screen floor piece that ends the platform list (see the class comment). It sits
         # past the 30th object of the walk, where the health pick-up never looks for a platform.
         sentinel = entry(3, "Floor", "TilesFactory", (0, -60), (1, 0.5), [body(0)])
         objects = self.bg + [countdown] + self.buffs + self.level + [marker] + self.spikes + self.tiles
         assert len(objects) > 30, "the off-screen floor must stay out of the pick-up's reach"
+        platforms = [i for i, o in enumerate(objects) if o["Type"] == 3]
+        assert sum(1 for i in platforms if 1 <= i <= 30) >= 5, "the pick-up needs platforms to go to"
         return objects + [sentinel]
 
 
 def new_level_1():
-    a = Arena("Meadow")
-    a.background([("Background", TEX + "Backgrounds/Meadow.png", (0, 0), (20, 20), 0)])
-    a.scenery("Cloud", TEX + "Backgrounds/Cloud.png", (-12, 7.5), (4, 2))
-    a.scenery("Cloud", TEX + "Backgrounds/Cloud.png", (-3, 5.5), (3, 1.5))
-    a.scenery("Cloud", TEX + "Backgrounds/Cloud.png", (-20, 8.5), (5, 2.5))
+    a = Arena("NewLevel1")
+    a.scenery("Cloud", a.art + "Cloud.png", (-10, 6), (70, 8))
     a.power_ups()
-    # Ground with a trap in each half, two low steps, two middle ledges, a high centre.
-    a.platform(0, -8, 20, 1.0)
+    # A meadow: ground with a snare in each half and a spring in the middle, two low steps, two
+    # middle ledges and a high centre, with lookouts on both sides.
+    a.run(-10, 10, -8)
     a.platform(-6.5, -5.5, 4)
     a.platform(6.5, -5.5, 4)
-    a.platform(-2.5, -3.25, 3.5)
-    a.platform(2.5, -3.25, 3.5)
+    a.platform(-2.5, -3.25, 3)
+    a.platform(2.5, -3.25, 3)
     a.platform(-7, -1, 4)
     a.platform(7, -1, 4)
     a.platform(0, 1.25, 4)
     a.platform(-4.5, 3.5, 3)
     a.platform(4.5, 3.5, 3)
-    a.trap(-3, -8)
-    a.trap(3, -8)
+    a.trap(-3.5, -8)
+    a.trap(3.5, -8)
     a.pad(0, -8)
     # Spike logs hang over the ledges: shoot one down, shoot it again where it lies, and it
     # grows into a hazard that throws whoever touches it.
-    a.spike(0, -7, 9.5)
-    a.spike(1, 7, 9.5)
-    a.spike(2, 0, 9.5)
+    a.spike(0, -7, 9.5, "SpikeLog")
+    a.spike(1, 7, 9.5, "SpikeLog")
+    a.spike(2, 0, 9.5, "SpikeLog")
     a.health(0, 1.25)
     return a.objects()
 
 
 def jumping_level():
-    a = Arena("Sky")
-    a.background([("Background", TEX + "Backgrounds/Sky.png", (0, 0), (20, 20), 0)])
-    a.scenery("Cloud", TEX + "Backgrounds/Cloud.png", (-14, 6.5), (4, 2))
-    a.scenery("Cloud", TEX + "Backgrounds/Cloud.png", (-6, -6.5), (5, 2.5))
+    a = Arena("JumpingLevel")
     a.power_ups()
-    # Floating islands over an open sky: falling through costs three hits. Bounce pads on the
-    # two home islands fling a jumper to the top tier.
-    a.platform(-7, -7, 5, 1.0)
-    a.platform(7, -7, 5, 1.0)
+    # Floating islands over an open sky: falling through costs three hits. Mushrooms on the home
+    # islands and in the middle fling a jumper to the upper tiers.
+    a.platform(-7, -7, 6)
+    a.platform(7, -7, 6)
     a.platform(0, -5.5, 3)
-    a.platform(-3.5, -3, 2.5)
-    a.platform(3.5, -3, 2.5)
+    a.platform(-3.5, -3, 2)
+    a.platform(3.5, -3, 2)
     a.platform(-8, -0.5, 3)
     a.platform(8, -0.5, 3)
-    a.platform(0, 0, 2.5)
-    a.platform(-4, 2.5, 2.5)
-    a.platform(4, 2.5, 2.5)
+    a.platform(0, 0, 2)
+    a.platform(-4, 2.5, 2)
+    a.platform(4, 2.5, 2)
     a.platform(0, 5.5, 3)
-    a.pad(-7.5, -7)
-    a.pad(7.5, -7)
-    a.pad(0, -5.5)
+    a.pad(-8, -7, "Mushroom.png")
+    a.pad(8, -7, "Mushroom.png")
+    a.pad(0, -5.5, "Mushroom.png")
     a.trap(0, 0)
-    a.spike(0, -4, 9.5)
-    a.spike(1, 4, 9.5)
+    a.spike(0, -4, 9.5, "SpikeLog")
+    a.spike(1, 4, 9.5, "SpikeLog")
     a.health(0, 5.5)
     return a.objects()
 
 
 def underwater_level():
-    a = Arena("Reef")
-    a.background([("Background", TEX + "Backgrounds/Reef.png", (0, 0), (20, 20), 0)])
+    a = Arena("Underwaterlevel")
     for x, y in ((-8.5, 2), (-1, -4), (8, 5)):
-        a.scenery("Bubbles", TEX + "Backgrounds/Bubbles.png", (x, y), (1.5, 6), 2)
+        # Names starting with "J" loop the rising bubbles.
+        a.scenery("JBubbles", a.art + "Bubbles.png", (x, y), (1.5, 6), 2, ANI + "Bubbles.txt")
     a.power_ups()
     # A sea floor and shelves; swimming strokes reach anything, but each stroke counts.
-    a.platform(0, -8, 20, 1.0)
+    a.run(-10, 10, -8)
     a.platform(-6, -4.5, 4)
     a.platform(6, -4.5, 4)
     a.platform(0, -2, 3)
-    a.platform(-7, 1, 3.5)
-    a.platform(7, 1, 3.5)
+    a.platform(-7, 1, 3)
+    a.platform(7, 1, 3)
     a.platform(-2.5, 3.5, 3)
     a.platform(2.5, 3.5, 3)
     a.trap(-5, -8)
     a.trap(5, -8)
     # Sea urchins lie in the sand; a shot frees one and it rises through the water.
     for n, x in enumerate((-8, -3, 1.5, 6)):
-        a.spike(n, x, -9.25)
+        a.spike(n, x, -9.25, "SeaUrchin")
     a.health(0, -2)
     return a.objects()
 
 
 def winter_level():
-    a = Arena("Ice")
-    a.background([("Background", TEX + "Backgrounds/Winter.png", (0, 0), (20, 20), 0)])
-    a.scenery("Snow1", TEX + "Backgrounds/Snow1.png", (0, 10), (20, 20), 3)
-    a.scenery("Snow2", TEX + "Backgrounds/Snow2.png", (0, 30), (20, 20), 3)
+    a = Arena("Winterlevel")
+    a.scenery("Snow1", a.art + "Snow1.png", (0, 10), (20, 80), 3)
+    a.scenery("Snow2", a.art + "Snow2.png", (0, 20), (20, 84), 3)
     a.power_ups()
-    # Ice floes with gaps between them: the floor is slippery and a slide into the water costs a
-    # hit. Icicles hang over the floes and drop when shot.
-    a.platform(-6.5, -7.5, 7, 1.0)
-    a.platform(6.5, -7.5, 7, 1.0)
+    # Ice floes with open water between them: the ice is slippery and a slide into the water
+    # costs a hit. Icicles hang over the floes and drop when shot.
+    a.platform(-6.5, -7.5, 6)
+    a.platform(6.5, -7.5, 6)
     a.platform(0, -5, 3)
-    a.platform(-7, -3, 3.5)
-    a.platform(7, -3, 3.5)
+    a.platform(-7, -3, 3)
+    a.platform(7, -3, 3)
     a.platform(-2.5, -0.5, 3)
     a.platform(2.5, -0.5, 3)
     a.platform(-6, 2, 3)
@@ -231,16 +243,16 @@ def winter_level():
     a.pad(-8.5, -7.5)
     a.pad(8.5, -7.5)
     for n, x in enumerate((-6.5, -2.5, 2.5, 6.5)):
-        a.spike(n, x, 9.5)
+        a.spike(n, x, 9.5, "Icicle")
     a.health(0, 4)
     return a.objects()
 
 
 ARENAS = [
     ("NewLevel1", new_level_1, ((-6.5, -3.6), (6.5, -3.6))),
-    ("JumpingLevel", jumping_level, ((-7, -5.1), (7, -5.1))),
+    ("JumpingLevel", jumping_level, ((-6, -5.1), (6, -5.1))),
     ("Underwaterlevel", underwater_level, ((-6, -2.6), (6, -2.6))),
-    ("Winterlevel", winter_level, ((-6.5, -5.6), (6.5, -5.6))),
+    ("Winterlevel", winter_level, ((-6, -5.6), (6, -5.6))),
 ]
 
 # ---- characters --------------------------------------------------------------------------------
@@ -269,9 +281,10 @@ def character(name, kind, projectile):
             model(TEX + "Projectiles/%s.png" % projectile, "0", 11),
             {"Component Type": "ProjectileComponent"},
         ]))
+    # Both bars follow their player (the renderer places them above it).
     objects.append(entry(2, "HP", "HPFactory", (0, 1), (1.25, 0.5),
                          [model(TEX + "Bars/HPBar.png", ANI + "HPBar.txt", 12)]))
-    objects.append(entry(2, "ProBar", "ProjFactory", (0, 1.1), (1.25, 0.5),
+    objects.append(entry(2, "ProBar", "ProjFactory", (0, 1.1), (1.25, 0.75),
                          [model(TEX + "Bars/ProjectileBar.png", ANI + "ProjectileBar.txt", 12)]))
     return objects
 

@@ -192,6 +192,28 @@ TEST_F(PlayerControllerTest, UnderwaterEveryPressIsOneStrokeAtMostEveryFifthOfAS
   EXPECT_FLOAT_EQ(one.body->force.y, (strokes + 1) * 1120.0f);
 }
 
+TEST_F(PlayerControllerTest, UnderwaterTwoStrokesAreAlwaysAFifthOfASecondApart) {
+  gUnderwaterLevel = true;
+  Controlled one = Make(0);
+  // Whatever the phase of the swim timer, a new press waits 0.2 s after the last stroke.
+  for (int offset = 0; offset < 14; ++offset) {
+    ResetPlayerAnimation();
+    for (int i = 0; i < offset; ++i) one.controller->Update(kFrame);
+    std::vector<int> strokeFrames;
+    for (int frame = 0; frame < 40; ++frame) {
+      world.Release('W');
+      world.Press('W');
+      const int before = world.sound->Count(MSG_SFX_JUMP);
+      one.controller->Update(kFrame);
+      if (world.sound->Count(MSG_SFX_JUMP) > before) strokeFrames.push_back(frame);
+    }
+    ASSERT_GE(strokeFrames.size(), 2u);
+    for (std::size_t i = 1; i < strokeFrames.size(); ++i) {
+      EXPECT_GE(strokeFrames[i] - strokeFrames[i - 1], 12) << "offset " << offset;
+    }
+  }
+}
+
 TEST_F(PlayerControllerTest, AnOwnerWithoutBodyOrModelIsLeftAlone) {
   Player* bare = world.AddPlayer(0);
   PlayerController* controller =

@@ -268,7 +268,9 @@ TEST_F(MatchCombatTest, AShotSpikeFallsLandsGrowsAndKnocksBack) {
   h.Step(90);
   EXPECT_TRUE(spikeBody->grounded) << "it has landed";
   EXPECT_FLOAT_EQ(spike->rotation, 180.0f);
-  EXPECT_NEAR(spike->position.y, -0.25f, 0.01f) << "on the ledge below it";
+  // On the ledge below it (top at -1): a platform's centre + 1.
+  EXPECT_NEAR(spike->position.y, -0.5f, 0.01f);
+  const float landedY = spike->position.y;
   const float spikeX = spike->position.x;
 
   // Player 2 stands just clear of it; shot again, the spike rises and grows into player 2, who
@@ -281,6 +283,7 @@ TEST_F(MatchCombatTest, AShotSpikeFallsLandsGrowsAndKnocksBack) {
   shoot();
   EXPECT_TRUE(spike->hit);
   EXPECT_FLOAT_EQ(spike->scale.x, 3.0f) << "x1.5 when shot, then x2";
+  (void)landedY;
   EXPECT_EQ(gCollisionState.hitCount2, before + 1);
   EXPECT_LE(spike->position.y, -20.0f) << "after a touch it drops out";
   h.Step(10);
