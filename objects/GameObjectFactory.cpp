@@ -244,9 +244,6 @@ void GameObjectFactory::LoadCharacterFile(Message* message) {
   Message resume(MSG_RESUME);
   Broadcast(&resume);
 
-  // The character's objects join the current world; nothing is destroyed.
-  ReadLevel(serializer, request->name);
-
   ObjectMap* map = LiveObjects();
   if (!map) return;
   auto listOf = [map](const char* name) -> ObjectList* {
@@ -254,7 +251,19 @@ void GameObjectFactory::LoadCharacterFile(Message* message) {
     return it == map->end() ? nullptr : it->second;
   };
   ObjectList* players = listOf("PlayerFactory");
-  if (!players || players->empty()) return;
+  const std::size_t playersBefore = players ? players->size() : 0;
+
+  // The character's objects join the current world; nothing is destroyed.
+  ReadLevel(serializer, request->name);
+
+  // Only a player this file brought is placed and linked: after a file that could not be read,
+  // or one without a player, the newest player is the other side's, already in place.
+  players = listOf("PlayerFactory");
+  if (!players || players->size() <= playersBefore) {
+    std::cout << JsonSerializer::PathFor(request->name)
+              << ": no player was loaded; nothing placed or linked" << std::endl;
+    return;
+  }
   auto* player = dynamic_cast<Player*>(players->back());
   if (!player) return;
   const std::int32_t side = player->playerIndex & 1;

@@ -280,3 +280,26 @@ TEST(GameObjectFactoryTest, InitComponentsBindsOwnersThenInitialisesInOrder) {
   EXPECT_EQ(b->owner, tile);
   EXPECT_EQ(w.log, (objects_test::EventLog{"bg2 init", "bg3 init", "tile2 init"}));
 }
+
+TEST(GameObjectFactoryTest, ACharacterFileThatBringsNoPlayerLeavesTheOtherPlayerWhereItIs) {
+  TempJsonFile character("objtest_character", R"({"BUFFPATTERNS": 0, "OBJECTS": [
+      {"Type": 1, "Name": "Rooster", "Factory": "PlayerFactory", "Position": [0, 0, 0],
+       "Scale": [1, 1, 1], "Rotation": 0, "COMPONENTS": []},
+      {"Type": 14, "Name": "HP", "Factory": "HPFactory", "Position": [0, 0, 0],
+       "Scale": [1, 1, 1], "Rotation": 0, "COMPONENTS": []}]})");
+  TempJsonFile broken("objtest_brokenchar", R"({"BUFFPATTERNS": 0, "OBJECTS": [)");
+  World w;
+  testing::internal::CaptureStdout();
+  LoadCharacter first(character.name, {-5, 1, 0});
+  w.engine->SendToSystem("Factory", &first);
+  for (const std::string& name : {broken.name, std::string("objtest_missing_character")}) {
+    LoadCharacter second(name, {5, 1, 0});
+    w.engine->SendToSystem("Factory", &second);
+  }
+  const std::string out = testing::internal::GetCapturedStdout();
+  ASSERT_EQ(w.List("PlayerFactory").size(), 1u);
+  auto* player = static_cast<Player*>(w.List("PlayerFactory")[0]);
+  EXPECT_EQ(player->position, (Vec3{-5, 1, 0}));
+  EXPECT_EQ(static_cast<HP*>(w.List("HPFactory")[0])->player, player->playerIndex & 1);
+  EXPECT_NE(out.find("no player was loaded"), std::string::npos) << out;
+}
