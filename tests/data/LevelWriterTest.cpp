@@ -26,7 +26,7 @@ using objects_test::World;
 namespace {
 // A level written out by hand in the saved form: four spaces per level, one member or element
 // per line, floats in their shortest round-trip form.
-struct ComponentSpec {
+struct ComponentEntry {
   std::string kind;
   std::string sprite = {};
   std::string animation = "0";
@@ -35,31 +35,31 @@ struct ComponentSpec {
   int menuType = 0;
 };
 
-struct ObjectSpec {
+struct ObjectEntry {
   int type;
   std::string name;
   std::string factory;
   std::array<std::string, 3> position;
   std::array<std::string, 3> scale;
   std::string rotation;
-  std::vector<ComponentSpec> components;
+  std::vector<ComponentEntry> components;
 };
 
-bool Saved(const ObjectSpec& o) {
+bool Saved(const ObjectEntry& o) {
   return o.factory != "PlayerFactory" && o.factory != "HPFactory" &&
          o.factory != "ProjectilesFactory" && o.factory != "ProjFactory";
 }
 
 // What a save can know about a component: everything for the real components, only the kind
 // for the recording stand-ins of components that are not in the game yet.
-ComponentSpec AsSaved(const ComponentSpec& c) {
+ComponentEntry AsSaved(const ComponentEntry& c) {
   if (objects_test::IsRealComponent(c.kind)) return c;
-  ComponentSpec blank;
+  ComponentEntry blank;
   blank.kind = c.kind;
   return blank;
 }
 
-std::string Render(int patterns, const std::vector<ObjectSpec>& objects, bool asSaved) {
+std::string Render(int patterns, const std::vector<ObjectEntry>& objects, bool asSaved) {
   std::string out = "{\n    \"BUFFPATTERNS\": " + std::to_string(patterns) +
                     ",\n    \"OBJECTS\": [";
   bool firstObject = true;
@@ -67,7 +67,7 @@ std::string Render(int patterns, const std::vector<ObjectSpec>& objects, bool as
     return "[\n                " + v[0] + ",\n                " + v[1] + ",\n                " +
            v[2] + "\n            ]";
   };
-  for (const ObjectSpec& o : objects) {
+  for (const ObjectEntry& o : objects) {
     if (asSaved && !Saved(o)) continue;
     out += firstObject ? "\n" : ",\n";
     firstObject = false;
@@ -80,8 +80,8 @@ std::string Render(int patterns, const std::vector<ObjectSpec>& objects, bool as
     out += "            \"Rotation\": " + o.rotation + ",\n";
     out += "            \"COMPONENTS\": [";
     bool firstComponent = true;
-    for (const ComponentSpec& spec : o.components) {
-      const ComponentSpec c = asSaved ? AsSaved(spec) : spec;
+    for (const ComponentEntry& given : o.components) {
+      const ComponentEntry c = asSaved ? AsSaved(given) : given;
       out += firstComponent ? "\n" : ",\n";
       firstComponent = false;
       const std::string in = "                    ";
@@ -110,56 +110,56 @@ std::string Trimmed(std::string text) {
   return text;
 }
 
-ComponentSpec ModelSpec(const std::string& sprite, const std::string& animation, int z) {
-  ComponentSpec c{"Model"};
+ComponentEntry ModelEntry(const std::string& sprite, const std::string& animation, int z) {
+  ComponentEntry c{"Model"};
   c.sprite = sprite;
   c.animation = animation;
   c.zOrder = z;
   return c;
 }
-ComponentSpec BodySpec(const std::string& mass) {
-  ComponentSpec c{"Body"};
+ComponentEntry BodyEntry(const std::string& mass) {
+  ComponentEntry c{"Body"};
   c.mass = mass;
   return c;
 }
-ComponentSpec MenuSpec(const std::string& kind, int menuType) {
-  ComponentSpec c{kind};
+ComponentEntry MenuEntry(const std::string& kind, int menuType) {
+  ComponentEntry c{kind};
   c.menuType = menuType;
   return c;
 }
 
 // Every factory and every component kind; in the map's order, so that a save of it lists the
 // saved objects in the same order.
-std::vector<ObjectSpec> EveryKind() {
+std::vector<ObjectEntry> EveryKind() {
   const std::array<std::string, 3> origin{"0.0", "0.0", "0.0"};
   const std::array<std::string, 3> unit{"1.0", "1.0", "1.0"};
   const std::string tex = "Source Files/Assets/Textures/";
   return {
       {5, "Background", "BGFactory", {"0.0", "0.0", "1.0"}, {"20.0", "20.0", "1.0"}, "0.0",
-       {ModelSpec(tex + "background.png", "0", 0)}},
+       {ModelEntry(tex + "background.png", "0", 0)}},
       {8, "Speed", "BuffFactory", {"0.10000000149011612", "-2.0", "0.0"}, unit, "0.0",
-       {BodySpec("1.5"), ModelSpec(tex + "buff.png", "Source Files/Assets/Animations/buff.txt", 3)}},
+       {BodyEntry("1.5"), ModelEntry(tex + "buff.png", "Source Files/Assets/Animations/buff.txt", 3)}},
       {14, "HP1", "HPFactory", {"-6.5", "8.0", "0.0"}, {"4.0", "1.0", "1.0"}, "0.0",
-       {ModelSpec(tex + "hp.png", "0", 9)}},
-      {20, "Result", "LvlObjFactory", origin, unit, "0.0", {ModelSpec(tex + "result.png", "0", 8)}},
+       {ModelEntry(tex + "hp.png", "0", 9)}},
+      {20, "Result", "LvlObjFactory", origin, unit, "0.0", {ModelEntry(tex + "result.png", "0", 8)}},
       {6, "Dummy", "LvlObjFactory", {"3.0", "4.0", "0.0"}, {"2.0", "1.0", "1.0"}, "90.0",
-       {BodySpec("2.0"), {"PlayerController"}, {"Projectile"}, {"ProjectileComponent"}}},
+       {BodyEntry("2.0"), {"PlayerController"}, {"Projectile"}, {"ProjectileComponent"}}},
       {16, "Start", "MenuFactory", origin, unit, "0.0",
-       {ModelSpec(tex + "start.png", "0", 5), MenuSpec("MenuComponent", 19)}},
+       {ModelEntry(tex + "start.png", "0", 5), MenuEntry("MenuComponent", 19)}},
       {17, "SoundSwitch", "OptionFactory", origin, unit, "0.0",
-       {ModelSpec(tex + "sound.png", "0", 6), MenuSpec("OptionComponent", 1)}},
+       {ModelEntry(tex + "sound.png", "0", 6), MenuEntry("OptionComponent", 1)}},
       {18, "Resume", "PauseMenuFactory", origin, unit, "0.0",
-       {ModelSpec(tex + "resume.png", "0", 7), MenuSpec("PauseMenuComponent", 0)}},
+       {ModelEntry(tex + "resume.png", "0", 7), MenuEntry("PauseMenuComponent", 0)}},
       {1, "Rooster", "PlayerFactory", {"-5.0", "1.0", "0.0"}, unit, "0.0",
-       {BodySpec("1.0"), ModelSpec(tex + "rooster.png", "Source Files/Assets/Animations/r.txt", 4),
+       {BodyEntry("1.0"), ModelEntry(tex + "rooster.png", "Source Files/Assets/Animations/r.txt", 4),
         {"PlayerController"}, {"Projectile"}}},
-      {15, "ProBar", "ProjFactory", origin, unit, "0.0", {ModelSpec(tex + "bar.png", "0", 9)}},
+      {15, "ProBar", "ProjFactory", origin, unit, "0.0", {ModelEntry(tex + "bar.png", "0", 9)}},
       {7, "Egg", "ProjectilesFactory", origin, {"0.5", "0.5", "0.0"}, "0.0",
-       {BodySpec("0.5"), ModelSpec(tex + "egg.png", "0", 4), {"ProjectileComponent"}}},
+       {BodyEntry("0.5"), ModelEntry(tex + "egg.png", "0", 4), {"ProjectileComponent"}}},
       {12, "Spike", "SpikeFactory", {"2.0", "-7.25", "0.0"}, unit, "-45.5",
-       {BodySpec("0.0"), ModelSpec(tex + "spike.png", "Source Files/Assets/Animations/s.txt", 2)}},
+       {BodyEntry("0.0"), ModelEntry(tex + "spike.png", "Source Files/Assets/Animations/s.txt", 2)}},
       {3, "Tile", "TilesFactory", {"100.0", "1.0000000116860974e-7", "0.0"}, {"3.0", "1.0", "1.0"}, "0.0",
-       {BodySpec("0.0"), ModelSpec(tex + "tile.png", "0", 1)}},
+       {BodyEntry("0.0"), ModelEntry(tex + "tile.png", "0", 1)}},
   };
 }
 
@@ -206,7 +206,7 @@ void Read(World& w, const std::string& name) {
 }  // namespace
 
 TEST(LevelWriterTest, ALevelOfEveryKindSurvivesLoadSaveLoad) {
-  const std::vector<ObjectSpec> level = EveryKind();
+  const std::vector<ObjectEntry> level = EveryKind();
   TempJsonFile original("objtest_roundtrip_a", Render(1, level, false));
   TempJsonFile saved("objtest_roundtrip_b");
   TempJsonFile savedAgain("objtest_roundtrip_c");
