@@ -72,3 +72,18 @@ TEST(GameHarness, ClosingTheWindowStopsTheGame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GameHarness, CapturesTheFrameTheGameShows) {
+  GameHarness h;
+  h.Step(3);
+  const FrameImage image = h.CaptureFrame();
+  InitGraphics size;
+  h.engine().SendToSystem("Windows", &size);
+  EXPECT_EQ(image.width, size.width);
+  EXPECT_EQ(image.height, size.height);
+  EXPECT_EQ(image.rgba.size(), static_cast<std::size_t>(size.width) * size.height * 4);
+}
+
+}  // namespace

@@ -73,6 +73,15 @@ void GameHarness::Step(int n) {
   for (int i = 0; i < n; ++i) engine_->RunFrame();
 }
 
+FrameImage GameHarness::CaptureFrame() {
+  FrameImage image;
+  RequestFrameCapture(&image);
+  Step(1);
+  // When no graphics system drew, nothing may write into the image after it is returned.
+  RequestFrameCapture(nullptr);
+  return image;
+}
+
 System* GameHarness::FindSystem(const std::string& name) {
   for (System* system : engine_->systems) {
     if (system->GetName() == name) return system;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Clock.h"
+#include "graphics/FrameCapture.h"
 
 class Engine;
 class InputState;
@@ -52,6 +53,9 @@ class GameHarness {
   /// triggers 0 ... 32767.
   void SetPadAxis(int pad, SDL_GameControllerAxis axis, int value);
   void DetachPad(int pad);
+
+  /// The next frame as drawn (RequestFrameCapture, then one Step); empty without a GL context.
+  FrameImage CaptureFrame();
 
   Engine& engine() { return *engine_; }
   /// The first system with that name, or null.
