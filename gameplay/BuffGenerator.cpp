@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "data/BuffPatterns.h"
+#include "gameplay/BuffArt.h"
 #include "engine/Engine.h"
 #include "objects/GameObject.h"
 #include "platform/InputState.h"
@@ -125,7 +126,10 @@ void BuffGenerator::RerollKinds(std::mt19937& random) {
   for (auto& group : objects) {
     if (!group.second) continue;
     for (GameObject* object : *group.second) {
-      if (IsBuff(object)) object->SetType(OBJECT_BUFF_SPEED + Uniform(random, 3));
+      if (!IsBuff(object)) continue;
+      const std::int32_t before = object->type;
+      object->SetType(OBJECT_BUFF_SPEED + Uniform(random, 3));
+      if (object->type != before) ShowBuffKind(*object);
     }
   }
   kindTimer = 0.0f;

@@ -8,6 +8,7 @@
 
 #include "MatchSetup.h"
 #include "data/BuffPatterns.h"
+#include "gameplay/BuffArt.h"
 #include "gameplay/BuffGenerator.h"
 #include "gameplay/ProjectileShooter.h"
 #include "graphics/Model.h"
@@ -240,6 +241,13 @@ TEST_F(MatchCombatTest, PowerUpsMoveBetweenPatternsAndChangeKind) {
   }
   EXPECT_EQ(changes, 2);
   EXPECT_GT(kindChanges, 0);
+  // Each badge shows the kind it has now.
+  for (GameObject* b : buffs) {
+    Model* sprite = ObjectModel(b);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_NE(sprite->texturePath.find(BuffKindName(b->type)), std::string::npos)
+        << sprite->texturePath << " for type " << b->type;
+  }
 }
 
 TEST_F(MatchCombatTest, AShotSpikeFallsLandsGrowsAndKnocksBack) {
