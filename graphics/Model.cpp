@@ -181,55 +181,50 @@ void Model::StepAnimation() {
   }
 }
 
-void Model::ApplyTint(GLint location) {
+void Model::PickTint(float tint[4]) {
   if (IsCharacter(name) && hitFlash) {
-    glUniform4f(location, 1.0f, 0.0f, 0.0f, 1.0f);
+    const float red[4] = {1.0f, 0.0f, 0.0f, 1.0f};
+    for (int i = 0; i < 4; ++i) tint[i] = red[i];
     flashTimer += gDeltaTime;
     if (flashTimer > 1.0f) {
       flashTimer = 0.0f;
       hitFlash = 0;
     }
   } else if (name == "Background") {
-    glUniform4f(location, 1.0f, 1.0f, 1.0f, 1.0f);
+    for (int i = 0; i < 4; ++i) tint[i] = 1.0f;
   } else {
     PulseTint& pulse = SharedPulseTint();
     pulse.Step();
-    glUniform4fv(location, 1, pulse.rgba);
+    for (int i = 0; i < 4; ++i) tint[i] = pulse.rgba[i];
   }
 }
 
 void Model::Draw(const Mat3& camera) {
   StepAnimation();
-  if (!GLReady()) {
-    // No context: the hit flash still runs out on time.
-    if (IsCharacter(name) && hitFlash) {
-      flashTimer += gDeltaTime;
-      if (flashTimer > 1.0f) {
-        flashTimer = 0.0f;
-        hitFlash = 0;
-      }
-    } else if (name != "Background") {
-      SharedPulseTint().Step();
-    }
-    return;
-  }
+  float tint[4];
+  PickTint(tint);
+  if (!GLReady()) return;
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glBindVertexArray(vertexArray);
-  glBindBuffer(GL_ARRAY_BUFFER, positionBuffer);
-  glBindBuffer(GL_ARRAY_BUFFER, texCoordBuffer);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, elementBuffer);
-  glUseProgram(program);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, texture);
-  glUniformMatrix3fv(glGetUniformLocation(program, "trans"), 1, GL_FALSE, transform.m);
-  glUniformMatrix3fv(glGetUniformLocation(program, "camera"), 1, GL_FALSE, camera.m);
-  ApplyTint(glGetUniformLocation(program, "damage"));
-  glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
-  glUseProgram(0);
-  glBindVertexArray(0);
-  glBindBuffer(GL_ARRAY_BUFFER, 0);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-  glBindTexture(GL_TEXTURE_2D, 0);
+  // Program 0 means the sprite program failed to build (its log was printed); drawing with it
+  // would be the fixed pipeline, putting the quad in the wrong place.
+  if (program != 0) {
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, positionBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, texCoordBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, elementBuffer);
+    glUseProgram(program);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glUniformMatrix3fv(glGetUniformLocation(program, "trans"), 1, GL_FALSE, transform.m);
+    glUniformMatrix3fv(glGetUniformLocation(program, "camera"), 1, GL_FALSE, camera.m);
+    glUniform4fv(glGetUniformLocation(program, "damage"), 1, tint);
+    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
+    glUseProgram(0);
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+  }
   DrawOutlines();
 }
 

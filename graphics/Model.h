@@ -69,7 +69,8 @@ class Model {
 
  private:
   void StepAnimation();
-  void ApplyTint(GLint location);
+  /// The "damage" tint of this draw; runs the hit flash's timer and the shared pulse.
+  void PickTint(float tint[4]);
   void DrawOutlines();
   void UploadFrame(const AnimationFrame& frame);
 

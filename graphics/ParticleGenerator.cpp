@@ -84,7 +84,7 @@ void ParticleGenerator::Emit(float dt, float x, float y, float offsetX, float of
 }
 
 void ParticleGenerator::Draw() {
-  if (!GLReady() || vertexArray == 0) return;
+  if (!GLReady() || vertexArray == 0 || program == 0) return;
   glBlendFunc(GL_SRC_ALPHA, GL_ONE);
   glUseProgram(program);
   const GLint projectionAt = glGetUniformLocation(program, "projection");

@@ -108,12 +108,13 @@ void PostProcessor::EndFrame() {
   if (framebuffer) {
     const GLint fw = static_cast<GLint>(width);
     const GLint fh = static_cast<GLint>(height);
+    const bool sameSize = w == fw && h == fh;
+    if (!sameSize) EnsureResolveTarget();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-    if (w == fw && h == fh) {
+    if (sameSize) {
       glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
       glBlitFramebuffer(0, 0, fw, fh, 0, 0, fw, fh, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     } else {
-      EnsureResolveTarget();
       glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFramebuffer);
       glBlitFramebuffer(0, 0, fw, fh, 0, 0, fw, fh, GL_COLOR_BUFFER_BIT, GL_NEAREST);
       glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFramebuffer);

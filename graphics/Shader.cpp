@@ -42,9 +42,16 @@ void Shader::Load(const std::string& path, GLenum type, GLuint& id) {
 
 void Shader::LinkProgram() {
   if (!GLReady()) return;
-  // Attaching shader 0 is an error GL records and ignores; the link then fails and says so.
-  if (vertexShaderId != 0) glAttachShader(programId, vertexShaderId);
-  if (fragmentShaderId != 0) glAttachShader(programId, fragmentShaderId);
+  if (vertexShaderId == 0 || fragmentShaderId == 0) {
+    // A program with one stage missing would link in a compatibility context and draw through
+    // the fixed pipeline, anywhere on the screen; better to draw nothing with it.
+    std::cout << "Link log : \n " << (vertexShaderId == 0 ? "vertex" : "fragment")
+              << " shader missing; the program is not linked" << std::endl;
+    programId = 0;
+    return;
+  }
+  glAttachShader(programId, vertexShaderId);
+  glAttachShader(programId, fragmentShaderId);
   glLinkProgram(programId);
   GLint status = 0;
   glGetProgramiv(programId, GL_LINK_STATUS, &status);
@@ -59,8 +66,8 @@ void Shader::LinkProgram() {
     programId = 0;
   }
   if (programId != 0) {
-    if (vertexShaderId != 0) glDetachShader(programId, vertexShaderId);
-    if (fragmentShaderId != 0) glDetachShader(programId, fragmentShaderId);
+    glDetachShader(programId, vertexShaderId);
+    glDetachShader(programId, fragmentShaderId);
   }
 }
 

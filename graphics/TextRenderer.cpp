@@ -99,7 +99,7 @@ void TextRenderer::Initialize(const std::string& fontPath) {
 }
 
 void TextRenderer::RenderText(std::string text, float x, float y, float scale, Vec3 color) {
-  if (!GLReady() || vertexArray == 0) return;
+  if (!GLReady() || vertexArray == 0 || program == 0) return;
   glUseProgram(program);
   glEnable(GL_BLEND);
   glUniformMatrix4fv(glGetUniformLocation(program, "projection"), 1, GL_FALSE, projection);
