@@ -177,14 +177,17 @@ void ProjectileShooter::Update(float /*dt*/) {
     Charge(state);
     state.chargedDone = false;
   } else if (!state.chargedDone) {
-    // A release with nothing in hand ends the charge too: otherwise the next projectile to come
-    // back would fly off on its own, long after the key was let go.
     if (current) {
       Throw(*player, state, 0.0f);
       PlayShootSound(*player);
+      state.chargedDone = true;
+      EndThrow(state);
+    } else if (inHand == 0) {
+      // A release with the hand empty ends the charge too: otherwise the next projectile to
+      // come back would fly off on its own, long after the key was let go.
+      state.chargedDone = true;
+      EndThrow(state);
     }
-    state.chargedDone = true;
-    EndThrow(state);
   }
 
   if (SpreadHeld(slot) && !countdownActive) {
@@ -198,9 +201,14 @@ void ProjectileShooter::Update(float /*dt*/) {
       PlaceInHand(state);
       if (current) Throw(*player, state, -kSpreadOffset);
       PlayShootSound(*player);
+      state.spreadDone = true;
+      EndThrow(state);
+    } else if (inHand == 0) {
+      state.spreadDone = true;
+      EndThrow(state);
     }
-    state.spreadDone = true;
-    EndThrow(state);
+    // Otherwise the charged throw of this update took the last one picked: the spread goes with
+    // the rest on the next update (player 2's B button makes both).
   }
 }
 

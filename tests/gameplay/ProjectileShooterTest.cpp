@@ -266,3 +266,22 @@ TEST_F(ProjectileShooterTest, ClaimedProjectilesCarryTheirPlayersTrailName) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProjectileShooterTest, PlayerTwosPadBChargesTwiceAndMakesBothThrows) {
+  ProjectileShooter* shooter = MakeShooter(world.AddPlayer(1));
+  const int b = static_cast<int>(GamepadButton::B);
+  gamepad2.down[b] = 1;
+  gShooterState[1].throwPower = 0.05f;
+  for (int i = 0; i < 5; ++i) shooter->Update(kFrame);
+  EXPECT_NEAR(gShooterState[1].throwPower, 0.05f + 10 * 0.02f, 1e-5f) << "two charges a frame";
+  gamepad2.down[b] = 0;
+  shooter->Update(kFrame);
+  EXPECT_EQ(InFlight(), 1) << "the charged throw first";
+  shooter->Update(kFrame);
+  EXPECT_EQ(InFlight(), 3) << "then the spread with the other two";
+  EXPECT_EQ(world.sound->Count(MSG_SFX_SHOOT), 2);
+}
+
+}  // namespace
