@@ -168,7 +168,7 @@ def new_level_1():
     a.spike(0, -7, 9.5, "SpikeLog")
     a.spike(1, 7, 9.5, "SpikeLog")
     a.spike(2, 0, 9.5, "SpikeLog")
-    a.health(0, 1.25)
+    a.health(-2.5, -3.25)
     return a.objects()
 
 
@@ -244,7 +244,7 @@ def winter_level():
     a.pad(8.5, -7.5)
     for n, x in enumerate((-6.5, -2.5, 2.5, 6.5)):
         a.spike(n, x, 9.5, "Icicle")
-    a.health(0, 4)
+    a.health(-6, 2)
     return a.objects()
 
 
