@@ -70,7 +70,7 @@ class Arena:
     def __init__(self, level):
         self.level_name = level
         self.art = TEX + "Arenas/%s/" % level
-        self.bg, self.buffs, self.level, self.spikes, self.tiles = [], [], [], [], []
+        self.bg, self.buffs, self.pads, self.level, self.spikes, self.tiles = [], [], [], [], [], []
         self.bg.append(entry(5, "Background", "BGFactory", (0, 0), (20, 20),
                              [model(self.art + "Background.png", "0", 0)]))
 
@@ -109,9 +109,17 @@ class Arena:
         self._platform_piece(right - 0.25, top, 0.5, "TileRight.png")
 
     def pad(self, x, top, texture="SpringPad.png"):
-        # Set a little into the block, so that a character walking onto it is thrown too.
-        self.level.append(entry(21, "JumpPad", "LvlObjFactory", (x, top + 0.35), (1.5, 1.0),
-                                [body(0), model(TEX + "Hazards/" + texture, "0", 5)]))
+        """A pad standing on a block: jump on it, and hold jump, to be thrown high."""
+        # Set a little into the block so that its top is within reach of a standing character.
+        self.pads.append(entry(21, "JumpPad", "LvlObjFactory", (x, top + 0.2), (1.5, 1.0),
+                               [body(0), model(TEX + "Hazards/" + texture, "0", 5)]))
+
+    def springboard(self, x, top, texture="SpringPad.png"):
+        """A pad over open space with its top at top: whoever drops onto it bounces."""
+        # On a block the block's landing would cancel a bounce in the same step; over nothing
+        # the pad alone catches a falling character and throws it up.
+        self.pads.append(entry(21, "JumpPad", "LvlObjFactory", (x, top - 0.5), (1.5, 1.0),
+                               [body(0), model(TEX + "Hazards/" + texture, "0", 5)]))
 
     def trap(self, x, top):
         # It holds whoever stands in it for 1.5 s at a time; holding jump gets a character out.
@@ -137,7 +145,8 @@ class Arena:
         # The off-screen floor piece that ends the platform list (see the class comment). It sits
         # past the 30th object of the walk, where the health pick-up never looks for a platform.
         sentinel = entry(3, "Floor", "TilesFactory", (0, -60), (1, 0.5), [body(0)])
-        objects = self.bg + [countdown] + self.buffs + self.level + [marker] + self.spikes + self.tiles
+        objects = (self.bg + [countdown] + self.buffs + self.pads + self.level + [marker] +
+                   self.spikes + self.tiles)
         assert len(objects) > 30, "the off-screen floor must stay out of the pick-up's reach"
         platforms = [i for i, o in enumerate(objects) if o["Type"] == 3]
         assert sum(1 for i in platforms if 1 <= i <= 30) >= 5, "the pick-up needs platforms to go to"
@@ -191,6 +200,10 @@ def jumping_level():
     a.pad(-8, -7, "Mushroom.png")
     a.pad(8, -7, "Mushroom.png")
     a.pad(0, -5.5, "Mushroom.png")
+    # Mushrooms over the gaps beside the home islands: step off the edge onto one and it
+    # throws you across; miss it and you fall.
+    a.springboard(-2.75, -7.8, "Mushroom.png")
+    a.springboard(2.75, -7.8, "Mushroom.png")
     a.trap(0, 0)
     a.spike(0, -4, 9.5, "SpikeLog")
     a.spike(1, 4, 9.5, "SpikeLog")

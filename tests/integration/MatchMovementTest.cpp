@@ -134,6 +134,38 @@ TEST_F(MatchMovementTest, EveryCharacterJumpsHigherThanATier) {
   }
 }
 
+TEST_F(MatchMovementTest, MushroomsThrowTheCharacterUp) {
+  // Player 1 walks right off the left home island onto the mushroom over the gap.
+  Start(1, "Tiger", "Sheep");
+  const float ground = one->position.y;
+  float lowest = ground;
+  float peak = ground;
+  h.PressKey('D');
+  for (int i = 0; i < 90; ++i) {
+    h.Step();
+    lowest = std::min(lowest, one->position.y);
+    if (lowest < ground - 0.3f) peak = std::max(peak, one->position.y);
+  }
+  h.ReleaseKey('D');
+  EXPECT_LT(lowest, ground - 0.3f) << "it stepped off the edge";
+  EXPECT_GT(peak, ground + 1.0f) << "and the mushroom threw it up";
+  EXPECT_GT(one->position.y, -12.0f) << "it did not fall out";
+
+  // Holding jump on the mushroom of the home island pumps the bounce far beyond a jump.
+  Start(1, "Tiger", "Sheep");
+  Body* body = match::BodyOf(one);
+  body->SetPosition({-8.0f, one->position.y, 0.0f});
+  h.Step(2);
+  h.PressKey('W');
+  peak = one->position.y;
+  for (int i = 0; i < 60; ++i) {
+    h.Step();
+    peak = std::max(peak, one->position.y);
+  }
+  h.ReleaseKey('W');
+  EXPECT_GT(peak, ground + 6.0f);
+}
+
 TEST_F(MatchMovementTest, UnderwaterEachPressIsOneStroke) {
   Start(kUnderwater);
   ASSERT_TRUE(gUnderwaterLevel);
