@@ -127,8 +127,7 @@ GameObject* Graphics::OwnerOf(const Model* model) {
   return model && model->component ? model->component->owner : nullptr;
 }
 
-int Graphics::PlayerSide(const GameObject* object) {
-  std::int32_t number = 0;
+bool Graphics::PlayerNumber(const GameObject* object, std::int32_t& number) {
   if (auto* player = dynamic_cast<const Player*>(object)) {
     number = player->playerIndex;
   } else if (auto* hp = dynamic_cast<const HP*>(object)) {
@@ -136,8 +135,14 @@ int Graphics::PlayerSide(const GameObject* object) {
   } else if (auto* bar = dynamic_cast<const ProjBar*>(object)) {
     number = bar->player;
   } else {
-    return -1;
+    return false;
   }
+  return true;
+}
+
+int Graphics::PlayerSide(const GameObject* object) {
+  std::int32_t number = 0;
+  if (!PlayerNumber(object, number)) return -1;
   return number % 2 == 0 ? 0 : 1;
 }
 
@@ -205,8 +210,11 @@ Message* Graphics::HandleMessage(Message* message) {
         if (static_cast<std::uint32_t>(bar->frame) >= 4u) break;
         for (Model* model : models) {
           if (model->name != "ProBar") continue;
-          const auto* object = dynamic_cast<const ProjBar*>(OwnerOf(model));
-          if (object && object->player % 2 == bar->player) model->SetFrame(bar->frame);
+          std::int32_t number = 0;
+          // The remainder keeps the sign: a negative odd number is nobody's bar.
+          if (PlayerNumber(OwnerOf(model), number) && number % 2 == bar->player) {
+            model->SetFrame(bar->frame);
+          }
         }
       }
       break;

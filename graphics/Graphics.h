@@ -45,7 +45,10 @@ class Graphics : public System {
 
   /// The object whose ModelComponent points at the model, or null.
   static GameObject* OwnerOf(const Model* model);
-  /// 0 for player 1, 1 for player 2, -1 for an object without a player number.
+  /// The first field after the GameObject base: playerIndex of a Player, player of an HP or
+  /// ProjBar object; false for other objects.
+  static bool PlayerNumber(const GameObject* object, std::int32_t& number);
+  /// 0 for player 1 (even number), 1 for player 2 (odd), -1 for an object without a number.
   static int PlayerSide(const GameObject* object);
 
   SDL_Window* window = nullptr;

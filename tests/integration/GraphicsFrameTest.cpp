@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GraphicsScene.h"
+#include "engine/EditorState.h"
 #include "engine/Engine.h"
 #include "objects/ObjectClasses.h"
 
@@ -303,6 +304,43 @@ TEST(GraphicsWindowSizeTest, ASmallerWindowShowsTheWholeCanvasScaled) {
   EXPECT_EQ(Dominant(GraphicsScene::PixelAt(image, 160, 270)), 'r')
       << GraphicsScene::PixelAt(image, 160, 270);
   EXPECT_TRUE(IsClearColour(GraphicsScene::PixelAt(image, 480, 90)));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace scene;
+
+class GraphicsOutlineTest : public GraphicsScene {};
+
+// The lines are a pixel wide on a pixel boundary: multisampled, each shows as half its colour over
+// what is beneath (green sprite or blue clear colour).
+bool Cyan(const Rgb& c) { return c.r < 60 && c.g > 190 && c.b > 100; }
+bool Red(const Rgb& c) { return c.r > 100 && c.g < 120; }
+
+TEST_F(GraphicsOutlineTest, TheEditorsBoxesOutlineTheSpriteAndItsCollisionBox) {
+  Sprite("LvlObjFactory", "Rooster", {0, 0, 0}, {4, 4, 1}, 1, kGreen);
+  gEditor.modelDebugBox = true;
+  gEditor.collisionDebugBox = true;
+  const FrameImage image = Capture();
+  gEditor.modelDebugBox = false;
+  gEditor.collisionDebugBox = false;
+  // The sprite covers world [-2, 2] both ways: pixels 512 ... 768 across, 288 ... 432 up.
+  EXPECT_GT(Count(image, 510, 340, 515, 380, Cyan), 20) << "left edge";
+  EXPECT_GT(Count(image, 765, 340, 770, 380, Cyan), 20) << "right edge";
+  EXPECT_GT(Count(image, 520, 429, 600, 435, Cyan), 40) << "top edge";
+  // A character's collision box is a quarter of its width: world [-0.5, 0.5], pixels 608 ... 672.
+  EXPECT_GT(Count(image, 605, 320, 611, 400, Red), 40) << "collision box, left";
+  EXPECT_GT(Count(image, 669, 320, 675, 400, Red), 40) << "collision box, right";
+  EXPECT_EQ(Count(image, 620, 320, 660, 400, Red), 0) << "inside is the sprite";
+}
+
+TEST_F(GraphicsOutlineTest, WithoutTheEditorsSwitchesThereAreNoOutlines) {
+  Sprite("LvlObjFactory", "Rooster", {0, 0, 0}, {4, 4, 1}, 1, kGreen);
+  const FrameImage image = Capture();
+  EXPECT_EQ(Count(image, 0, 0, 1280, 720, Cyan), 0);
+  EXPECT_EQ(Count(image, 0, 0, 1280, 720, Red), 0);
 }
 
 }  // namespace
