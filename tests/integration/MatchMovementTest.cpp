@@ -6,12 +6,14 @@
 
 #include "MatchSetup.h"
 #include "objects/LevelTheme.h"
+#include "physics/Collision.h"
 #include "platform/VirtualKeys.h"
 
 namespace {
 
 constexpr int kNewLevel1 = 0;
 constexpr int kUnderwater = 2;
+constexpr int kWinter = 3;
 
 class MatchMovementTest : public ::testing::Test {
  protected:
@@ -164,6 +166,38 @@ TEST_F(MatchMovementTest, MushroomsThrowTheCharacterUp) {
   }
   h.ReleaseKey('W');
   EXPECT_GT(peak, ground + 6.0f);
+}
+
+TEST_F(MatchMovementTest, IceKeepsACharacterSliding) {
+  float slide[2] = {};
+  const int levels[2] = {kNewLevel1, kWinter};
+  for (int i = 0; i < 2; ++i) {
+    Start(levels[i]);
+    h.PressKey('D');
+    h.Step(20);
+    h.ReleaseKey('D');
+    h.Step();
+    const float releasedAt = one->position.x;
+    h.Step(40);
+    slide[i] = one->position.x - releasedAt;
+  }
+  EXPECT_GT(slide[1], 1.5f * slide[0]) << "meadow " << slide[0] << ", ice " << slide[1];
+}
+
+TEST_F(MatchMovementTest, ASlideIntoTheWinterWaterCostsAHit) {
+  Start(kWinter);
+  const Vec3 spawn = match::BodyOf(one)->spawnPosition;
+  EXPECT_EQ(gCollisionState.hitCount1, 0);
+  h.PressKey('D');
+  float lowest = one->position.y;
+  for (int i = 0; i < 120 && gCollisionState.hitCount1 == 0; ++i) {
+    h.Step();
+    lowest = std::min(lowest, one->position.y);
+  }
+  h.ReleaseKey('D');
+  EXPECT_EQ(gCollisionState.hitCount1, 1);
+  EXPECT_NEAR(one->position.x, spawn.x, 0.5f) << "back where it started";
+  EXPECT_LT(lowest, -8.0f);
 }
 
 TEST_F(MatchMovementTest, UnderwaterEachPressIsOneStroke) {
