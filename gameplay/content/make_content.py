@@ -21,6 +21,11 @@ ANI = "Source Files/Assets/Animations/"
 # looks like the first pattern until the generator moves them.
 PATTERN_1 = [(0, 7.5), (-4, 5), (-2, 5), (0, 5), (2, 5), (4, 5), (-3, 0), (-2, 2), (0, 3), (2, 2), (3, 0)]
 BUFF_KINDS = [8, 9, 10]
+
+# A held jump lifts the Tiger's feet 4.3 above where it stood (the others higher); with a margin
+# for landing, no block is more than this above the one it is reached from, nor further aside.
+MAX_RISE = 3.0
+MAX_REACH = 3.0
 BUFF_ART = {8: "Speed", 9: "ScaleUp", 10: "ScaleDown"}
 
 
@@ -150,7 +155,24 @@ class Arena:
         assert len(objects) > 30, "the off-screen floor must stay out of the pick-up's reach"
         platforms = [i for i, o in enumerate(objects) if o["Type"] == 3]
         assert sum(1 for i in platforms if 1 <= i <= 30) >= 5, "the pick-up needs platforms to go to"
+        self.check_reach([objects[i] for i in platforms])
         return objects + [sentinel]
+
+    def check_reach(self, platforms):
+        """Every block can be jumped onto from a lower one by every animal, without pads."""
+        def span(o):
+            x, y = o["Position"][0], o["Position"][1]
+            w, h = o["Scale"][0], o["Scale"][1]
+            return x - w / 2, x + w / 2, y + h / 2
+        blocks = [span(o) for o in platforms]
+        lowest = min(top for _, _, top in blocks)
+        for left, right, top in blocks:
+            if top - lowest < 1e-6 or self.level_name == "Underwaterlevel":
+                continue  # the bottom tier; and under water every stroke lifts again
+            reachable = any(0 < top - t <= MAX_RISE and max(l - right, left - r) <= MAX_REACH
+                            for l, r, t in blocks)
+            assert reachable, "%s: the block at (%g .. %g, top %g) is out of reach" % (
+                self.level_name, left, right, top)
 
 
 def new_level_1():
@@ -245,19 +267,19 @@ def winter_level():
     a.platform(-6.5, -7.5, 6)
     a.platform(6.5, -7.5, 6)
     a.platform(0, -5, 3)
-    a.platform(-7, -3, 3)
-    a.platform(7, -3, 3)
-    a.platform(-2.5, -0.5, 3)
-    a.platform(2.5, -0.5, 3)
-    a.platform(-6, 2, 3)
-    a.platform(6, 2, 3)
-    a.platform(0, 4, 3)
+    a.platform(-7, -4.5, 3)
+    a.platform(7, -4.5, 3)
+    a.platform(-2.5, -2, 3)
+    a.platform(2.5, -2, 3)
+    a.platform(-6, 0.5, 3)
+    a.platform(6, 0.5, 3)
+    a.platform(0, 3, 3)
     a.trap(0, -5)
     a.pad(-8.5, -7.5)
     a.pad(8.5, -7.5)
     for n, x in enumerate((-6.5, -2.5, 2.5, 6.5)):
         a.spike(n, x, 9.5, "Icicle")
-    a.health(-6, 2)
+    a.health(-6, 0.5)
     return a.objects()
 
 
