@@ -8,6 +8,7 @@
 #include "objects/GameObject.h"
 #include "physics/Body.h"
 #include "physics/Collision.h"
+#include "physics/ObjectKinds.h"
 
 Physics* Physics::Instance = nullptr;
 
@@ -92,6 +93,11 @@ void Physics::Update(float dt) {
   // Every ordered pair, a body with itself included: the rules are written from A's side.
   for (std::size_t a = 0; a < bodies.size(); ++a) {
     for (std::size_t b = 0; b < bodies.size(); ++b) Collide(bodies[a], bodies[b], dt);
+    // A character's contact with its platform is refreshed by landing on every pass, and any
+    // later platform it does not touch clears the flag again, so that it walks next frame. On the
+    // last platform of the list nothing would clear it, and a grounded body takes no force: the
+    // character would be stuck there. End every pass the same way, wherever the platform stands.
+    if (bodies[a]->owner && IsCharacterType(bodies[a]->owner->type)) bodies[a]->grounded = false;
   }
 
   for (Body* body : bodies) {

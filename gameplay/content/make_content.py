@@ -66,10 +66,7 @@ class Arena:
     SpikeFactory, TilesFactory. The power-up generator counts objects along that walk when it
     picks a platform for the health pick-up (targets 1 ... 30), so the platforms sit early in the
     walk, and the pick-up itself comes last (TilesFactory) so that it goes to the spot picked in
-    the same move. The collision rules let the last platform in the walk decide whether a
-    character stands, so every arena ends its platforms with a floor piece off screen (nobody
-    stands there), and every platform a character stands on lets it walk: on the last platform of
-    the walk a character would keep the flag, and a standing character feels no force.
+    the same move.
     """
 
     def __init__(self, level):
@@ -147,16 +144,12 @@ class Arena:
         # The result marker waits off screen until a match is decided.
         marker = entry(20, "ResultMarker", "LvlObjFactory", (-40, 40), (1.0, 1.0),
                        [model(TEX + "Props/ResultFlag.png", "0", 20)])
-        # The off-screen floor piece that ends the platform list (see the class comment). It sits
-        # past the 30th object of the walk, where the health pick-up never looks for a platform.
-        sentinel = entry(3, "Floor", "TilesFactory", (0, -60), (1, 0.5), [body(0)])
         objects = (self.bg + [countdown] + self.buffs + self.pads + self.level + [marker] +
                    self.spikes + self.tiles)
-        assert len(objects) > 30, "the off-screen floor must stay out of the pick-up's reach"
         platforms = [i for i, o in enumerate(objects) if o["Type"] == 3]
         assert sum(1 for i in platforms if 1 <= i <= 30) >= 5, "the pick-up needs platforms to go to"
         self.check_reach([objects[i] for i in platforms])
-        return objects + [sentinel]
+        return objects
 
     def check_reach(self, platforms):
         """Every block can be jumped onto from a lower one by every animal, without pads."""

@@ -104,6 +104,31 @@ TEST_F(PhysicsStepTest, StepMovesBodiesAndWritesBack) {
   EXPECT_EQ(body->shape->GetCenter(), body->owner->position);
 }
 
+TEST_F(PhysicsStepTest, ACharacterWalksOnWhicheverPlatformItStandsOn) {
+  // The platform the character stands on is first, last or alone in the body list: in each case
+  // a push moves it along the platform and it stays standing on it.
+  for (int layout = 0; layout < 3; ++layout) {
+    PhysicsWorld world;
+    Player* player = world.MakePlayer(0, {0.0f, 0.0f, 0.0f});
+    Body* body = PhysicsWorld::Attach(player, 1.0f);
+    GameObject* under = world.Make(OBJECT_PLATFORM, {0.0f, -1.0f, 0.0f}, {8.0f, 1.0f, 0.0f});
+    GameObject* far = world.Make(OBJECT_PLATFORM, {0.0f, 6.0f, 0.0f}, {2.0f, 1.0f, 0.0f});
+    if (layout == 0) PhysicsWorld::Attach(under, 0.0f);
+    if (layout != 2) PhysicsWorld::Attach(far, 0.0f);
+    if (layout != 0) PhysicsWorld::Attach(under, 0.0f);
+    for (int frame = 0; frame < 30; ++frame) world.Frame();
+    const float restY = player->position.y;
+    for (int frame = 0; frame < 30; ++frame) {
+      SendVec3 push(MSG_BODY_PUSH_RIGHT, {40.0f, 0.0f, 0.0f});
+      player->SendToComponent("Body", &push);
+      world.Frame();
+    }
+    EXPECT_GT(player->position.x, 0.5f) << "layout " << layout;
+    EXPECT_NEAR(player->position.y, restY, 0.05f) << "layout " << layout;
+    EXPECT_FALSE(body->jumping) << "layout " << layout;
+  }
+}
+
 TEST_F(PhysicsStepTest, NoStepForThirtySecondsOrMore) {
   Body* body = Falling({0.0f, 5.0f, 0.0f});
   body->SetVelocity({3.0f, 1.0f, 0.0f});
