@@ -1,0 +1,79 @@
+// The main of every test program. Each program runs on a virtual X server of its own when one can
+// be started: test programs run in parallel, and on a shared display a window that appears in one
+// program takes the keyboard focus from another program's window, which the game rightly treats
+// as a request to pause. CRITTER_TEST_SHARED_DISPLAY=1 keeps the display the program was given.
+#include <gtest/gtest.h>
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+class PrivateDisplay {
+ public:
+  PrivateDisplay() {
+    const char* shared = std::getenv("CRITTER_TEST_SHARED_DISPLAY");
+    if (shared && std::string(shared) == "1") return;
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    const pid_t parent = getpid();
+    pid_t child = fork();
+    if (child == 0) {
+      // The server goes when this program goes, even when a test crashes it.
+      prctl(PR_SET_PDEATHSIG, SIGTERM);
+      if (getppid() != parent) _exit(1);
+      close(fds[0]);
+      std::freopen("/dev/null", "w", stdout);
+      std::freopen("/dev/null", "w", stderr);
+      const std::string fd = std::to_string(fds[1]);
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24", "-nolisten",
+             "tcp", "-noreset", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(fds[1]);
+    if (child < 0) {
+      close(fds[0]);
+      return;
+    }
+    pid = child;
+    std::string number;
+    pollfd waitFor{fds[0], POLLIN, 0};
+    char c = 0;
+    while (poll(&waitFor, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    close(fds[0]);
+    if (number.empty()) {
+      std::printf("No private virtual display could be started; using DISPLAY as given\n");
+      Stop();
+      return;
+    }
+    setenv("DISPLAY", (":" + number).c_str(), 1);
+  }
+
+  ~PrivateDisplay() { Stop(); }
+
+ private:
+  void Stop() {
+    if (pid <= 0) return;
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    pid = -1;
+  }
+
+  pid_t pid = -1;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+  PrivateDisplay display;
+  return RUN_ALL_TESTS();
+}
