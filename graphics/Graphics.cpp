@@ -67,6 +67,8 @@ bool Graphics::CreateContext() {
     context = nullptr;
     return false;
   }
+  // Vsync where the driver offers it; the engine's limiter holds 60 frames per second anyway.
+  SDL_GL_SetSwapInterval(1);
   glewExperimental = GL_TRUE;
   const GLenum glew = glewInit();
   // GLEW may complain about a platform detail and still have loaded everything; only missing

@@ -9,6 +9,7 @@
 #include "engine/EntryPoint.h"
 #include "engine/System.h"
 #include "gameplay/GameFlags.h"
+#include "objects/Factories.h"
 #include "objects/LevelTheme.h"
 #include "platform/Gamepad.h"
 #include "platform/InputState.h"
@@ -36,6 +37,8 @@ GameHarness::GameHarness(const char* windowsJson) {
   gUnderwaterLevel = false;
   gWinterLevel = false;
   gEditor = EditorGlobals{};
+  // Each run starts like a fresh game: its first player is player 1 whatever ran before.
+  PlayerFactory::playerCount = 0;
   gamepad1 = Gamepad(0);
   gamepad2 = Gamepad(1);
   SetClock(&clock_);
