@@ -6,3 +6,8 @@
 /// True once a context is current and its entry points are loaded.
 bool GLReady();
 void SetGLReady(bool ready);
+
+/// One vertex array holding vertices of four floats each (x, y, u, v) as attribute 0: the quad
+/// that the particles and the post-processing effect draw.
+void CreateQuadBuffers(const float* vertices, GLsizeiptr bytes, GLuint& vertexArray,
+                       GLuint& vertexBuffer);
