@@ -115,6 +115,16 @@ const RuleCase kRules[] = {
        EXPECT_TRUE(s.ManagerIds().empty());
        EXPECT_TRUE(s.SoundIds().empty());
      }},
+    {"health after a lost match (7 hits) leaves the pickup in place",
+     [](Scene& s) {
+       Body* health = s.Thing(OBJECT_HEALTH, {0.0f, 0.0f, 0.0f});
+       Body* c = s.Character(0, {0.2f, 0.0f, 0.0f});
+       gCollisionState.hitCount1 = 7;
+       Collide(c, health, kFrame);
+       EXPECT_EQ(gCollisionState.hitCount1, 7);
+       EXPECT_EQ(health->owner->position, (Vec3{}));
+       EXPECT_TRUE(s.ManagerIds().empty());
+     }},
     {"health heals one hit of player 1 and leaves the arena",
      [](Scene& s) {
        Body* health = s.Thing(OBJECT_HEALTH, {0.0f, 0.0f, 0.0f});
@@ -189,6 +199,22 @@ const RuleCase kRules[] = {
        EXPECT_TRUE(c->jumping);
        EXPECT_FALSE(c->grounded);
        EXPECT_EQ(s.SoundIds(), (std::vector<std::int32_t>{MSG_BOUNCE_2}));
+     }},
+    {"a bounce pad does not lift a character that stands or rises without a jump",
+     [](Scene& s) {
+       Body* pad = s.Thing(OBJECT_BOUNCE_PAD, {0.0f, 0.0f, 0.0f});
+       Body* standing = s.Character(0, {0.0f, 0.9f, 0.0f});
+       standing->previousPosition = {0.0f, 1.0f, 0.0f};
+       standing->grounded = true;
+       Body* rising = s.Character(1, {0.0f, 0.9f, 0.0f});
+       rising->previousPosition = {0.0f, 0.8f, 0.0f};
+       Collide(standing, pad, kFrame);
+       Collide(rising, pad, kFrame);
+       EXPECT_FLOAT_EQ(standing->velocity.y, 0.0f);
+       EXPECT_FLOAT_EQ(rising->velocity.y, 0.0f);
+       EXPECT_FALSE(standing->jumping);
+       EXPECT_FALSE(rising->jumping);
+       EXPECT_TRUE(s.SoundIds().empty());
      }},
     {"holding jump on a bounce pad gains 13 per pass up to 40, then 35",
      [](Scene& s) {
@@ -385,6 +411,10 @@ const RuleCase kRules[] = {
        ASSERT_EQ(s.world.graphics->received.size(), 2u);
        EXPECT_EQ(s.world.graphics->received[0].a, 2);
        EXPECT_EQ(s.world.graphics->received[1].a, 3);
+       for (const Received& r : s.world.graphics->received) {
+         EXPECT_EQ(r.id, MSG_SPAWN_EFFECT);
+         EXPECT_EQ(r.position, (Vec3{0.1f, 0.0f, 0.0f}));
+       }
        // Back in hand, the next flight can be scaled again.
        SetVec3 inHand(MSG_BODY_SET, {0.1f, 0.0f, 0.0f});
        p->HandleMessage(&inHand);
@@ -592,6 +622,69 @@ TEST_F(SpikeTest, WinterProjectilesLowDownPassSpikes) {
   EXPECT_TRUE(spike->frozen);
 }
 
+// Every branch of a projectile meeting a spike, on each level kind.
+enum class Level { kPlain, kUnderwater, kWinter };
+
+struct SpikeShotCase {
+  const char* what;
+  Level level;
+  float spikeMass;  // 0: frozen, as a hanging spike from the level file
+  bool spikeGrounded;
+  bool spikeHit;
+  float spikeY;
+  float projectileY;
+  // After the shot:
+  bool projectileActive;
+  bool spikeFrozen;
+  bool spikeGroundedAfter;
+  bool spikeHitAfter;
+  std::size_t explosions;
+  std::size_t booms;
+};
+
+TEST(SpikeShotTest, Table) {
+  const SpikeShotCase cases[] = {
+      {"plain: a hanging spike is released and swallows the shot", Level::kPlain, 0.0f, true,
+       false, 5.0f, 5.0f, false, false, false, false, 0, 0},
+      {"plain: a falling spike swallows the shot", Level::kPlain, 1.0f, false, false, 5.0f, 5.0f,
+       false, false, false, false, 0, 0},
+      {"plain: a landed spike grows and explodes", Level::kPlain, 1.0f, true, false, 5.0f, 5.0f,
+       true, false, true, true, 1, 1},
+      {"underwater: a frozen spike is released and swallows the shot", Level::kUnderwater, 0.0f,
+       true, false, 5.0f, 5.0f, false, false, false, false, 0, 0},
+      {"underwater: a moving spike explodes and lets the shot go on", Level::kUnderwater, 1.0f,
+       true, false, 5.0f, 5.0f, true, false, true, true, 1, 1},
+      {"underwater: a spike already hit swallows the shot", Level::kUnderwater, 1.0f, true, true,
+       5.0f, 5.0f, false, false, false, true, 0, 0},
+      {"winter: a high spike is released and the shot ends", Level::kWinter, 0.0f, true, false,
+       5.0f, 5.0f, false, false, false, false, 0, 0},
+      {"winter: a spike low down stays put, the shot ends", Level::kWinter, 0.0f, true, false,
+       -8.5f, -7.9f, false, true, true, false, 0, 0},
+      {"winter: a shot low down passes", Level::kWinter, 0.0f, true, false, -8.5f, -8.5f, true,
+       true, true, false, 0, 0},
+  };
+  for (const SpikeShotCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scene s;
+    gUnderwaterLevel = c.level == Level::kUnderwater;
+    gWinterLevel = c.level == Level::kWinter;
+    Body* spike = s.SpikeAt({0.0f, c.spikeY, 0.0f}, c.spikeMass);
+    spike->grounded = c.spikeGrounded;
+    SpikeOf(spike)->hit = c.spikeHit;
+    Body* shot = s.Projectile(0, {0.2f, c.projectileY, 0.0f});
+    Collide(shot, spike, kFrame);
+    EXPECT_EQ(ProjectileOf(shot)->active, c.projectileActive);
+    EXPECT_EQ(shot->frozen, !c.projectileActive);
+    EXPECT_EQ(spike->frozen, c.spikeFrozen);
+    EXPECT_EQ(spike->grounded, c.spikeGroundedAfter);
+    EXPECT_EQ(SpikeOf(spike)->hit, c.spikeHitAfter);
+    const std::vector<std::int32_t> sounds = s.SoundIds();
+    EXPECT_EQ(std::count_if(sounds.begin(), sounds.end(), IsExplosion),
+              static_cast<std::ptrdiff_t>(c.explosions));
+    EXPECT_EQ(s.GraphicsIds().size(), c.booms);
+  }
+}
+
 struct KnockCase {
   const char* what;
   std::int32_t index;
@@ -635,6 +728,20 @@ TEST_F(SpikeTest, AFrozenSpikeHurtsNobody) {
   Body* victim = s.Character(0, {0.3f, 0.3f, 0.0f});
   Collide(spike, victim, kFrame);
   EXPECT_EQ(gCollisionState.hitCount1, 0);
+}
+
+TEST_F(SpikeTest, NoSpikeHurtsAnyoneOnceAPlayerHasLost) {
+  for (std::int32_t index : {0, 1}) {
+    Scene scene;
+    Body* spike = scene.SpikeAt({0.0f, 0.0f, 0.0f}, 1.0f);
+    Body* victim = scene.Character(index, {0.3f, 0.3f, 0.0f});
+    // The other player's count decides: a match already lost is over for both.
+    (index == 0 ? gCollisionState.hitCount2 : gCollisionState.hitCount1) = 7;
+    Collide(spike, victim, kFrame);
+    EXPECT_EQ(index == 0 ? gCollisionState.hitCount1 : gCollisionState.hitCount2, 0) << index;
+    EXPECT_TRUE(scene.ManagerIds().empty()) << index;
+    EXPECT_FLOAT_EQ(spike->position.y, -20.0f) << "it still jumps away; player " << index;
+  }
 }
 
 TEST_F(SpikeTest, TheSeventhSpikeHitStartsBothCountsAgain) {
