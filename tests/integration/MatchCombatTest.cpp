@@ -117,6 +117,59 @@ TEST_F(MatchCombatTest, AChargedThrowHitsPlayerTwo) {
   EXPECT_EQ(sprite->hitFlash, 1);
 }
 
+TEST_F(MatchCombatTest, AThrowCrossesTheFloorAndHitsPlayerTwo) {
+  // Both on the meadow floor (top -8), player 2 four units to the right of player 1.
+  Body* body1 = match::BodyOf(one);
+  Body* body2 = match::BodyOf(two);
+  body1->SetPosition({-9.0f, -7.1f, 0.0f});
+  body1->SetVelocity({0.0f, 0.0f, 0.0f});
+  body2->SetPosition({-5.0f, -7.1f, 0.0f});
+  body2->SetVelocity({0.0f, 0.0f, 0.0f});
+  h.Step(20);
+  ASSERT_NEAR(one->position.y, -7.1f, 0.2f);
+  ASSERT_NEAR(two->position.x, -5.0f, 0.2f);
+
+  // Charge 'Y' and let go when the aiming point is level with player 1, on its right.
+  h.PressKey('Y');
+  bool released = false;
+  for (int i = 0; i < 600 && !released; ++i) {
+    h.Step();
+    const Vec3 aim = gShooterState[0].aimPoint;
+    if (i > 5 && aim.x - one->position.x > 1.0f && std::fabs(aim.y - one->position.y) < 0.35f) {
+      h.ReleaseKey('Y');
+      released = true;
+    }
+  }
+  ASSERT_TRUE(released);
+  h.Step();
+  ASSERT_EQ(InFlight(0), 1) << "the release throws one";
+  Projectiles* thrown = nullptr;
+  for (Projectiles* p : ProjectilesOf(0)) {
+    if (p->active) thrown = p;
+  }
+  float lastX = thrown->position.x;
+  int frames = 0;
+  while (thrown->active && frames < 120) {
+    h.Step();
+    ++frames;
+    if (thrown->active) {
+      EXPECT_GT(thrown->position.x, lastX) << "it flies toward player 2";
+      lastX = thrown->position.x;
+    }
+  }
+  EXPECT_GE(frames, 3) << "it crossed the gap in flight, not in the hand";
+  EXPECT_LT(frames, 120) << "it ended its flight";
+  EXPECT_EQ(gCollisionState.hitCount2, 1);
+  EXPECT_EQ(gCollisionState.hitCount1, 0);
+  EXPECT_GT(lastX, -7.0f);
+
+  Model* bar = ObjectModel(match::Group(h, "HPFactory").at(1));
+  Model* sprite = ObjectModel(two);
+  if (!bar || !sprite) GTEST_SKIP() << "no graphics system: the bar and the flash are not drawn";
+  EXPECT_EQ(bar->currentFrame, 1u);
+  EXPECT_EQ(sprite->hitFlash, 1);
+}
+
 TEST_F(MatchCombatTest, SevenHitsEndTheMatchWithPlayerOnesWin) {
   auto* recorder = new ResultRecorder();
   recorder->owner = one;

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "MatchSetup.h"
+#include "graphics/Model.h"
+#include "objects/ModelAccess.h"
 #include "objects/LevelTheme.h"
 #include "physics/Collision.h"
 #include "platform/VirtualKeys.h"
@@ -58,22 +61,40 @@ TEST_F(MatchMovementTest, CharactersStartOnTheirSpawnPointsFacingEachOther) {
 
 TEST_F(MatchMovementTest, AKeyWalksTheCharacterAndTurnsIt) {
   Start(kNewLevel1);
+  Model* sprite = ObjectModel(one);
+  // The frames shown while the key is held: the walking cycle of that direction.
+  auto walk = [&](int vk, int frames) {
+    std::set<unsigned> shown;
+    h.PressKey(vk);
+    for (int i = 0; i < frames; ++i) {
+      h.Step();
+      if (sprite && i > 0) shown.insert(sprite->currentFrame);
+    }
+    h.ReleaseKey(vk);
+    h.Step();
+    return shown;
+  };
   const float startX = one->position.x;
-  h.PressKey('D');
-  h.Step(30);
-  h.ReleaseKey('D');
-  h.Step();
+  const std::set<unsigned> right = walk('D', 30);
   EXPECT_GT(one->position.x, startX + 0.5f);
   EXPECT_EQ(one->direction, Vec3(0, 1, 0));
 
   const float rightX = one->position.x;
-  h.PressKey('A');
-  h.Step(45);
-  h.ReleaseKey('A');
-  h.Step();
+  const std::set<unsigned> left = walk('A', 45);
   EXPECT_LT(one->position.x, rightX - 0.5f);
   EXPECT_EQ(one->direction, Vec3(1, 0, 0));
   EXPECT_NEAR(one->position.y, -4.6f, 0.2f) << "still standing on the step";
+
+  if (!sprite) GTEST_SKIP() << "no graphics system: no frames to see";
+  EXPECT_GE(right.size(), 3u) << "the legs move";
+  EXPECT_GE(left.size(), 3u);
+  for (unsigned f : right) EXPECT_LE(f, 3u) << "walking right";
+  for (unsigned f : left) {
+    EXPECT_GE(f, 4u) << "walking left";
+    EXPECT_LE(f, 7u) << "walking left";
+  }
+  // Standing still it shows an idle frame facing left.
+  EXPECT_TRUE(sprite->currentFrame == 4u || sprite->currentFrame == 9u) << sprite->currentFrame;
 }
 
 TEST_F(MatchMovementTest, PlayerTwoWalksWithTheSecondPadsStick) {
