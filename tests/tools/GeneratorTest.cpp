@@ -146,5 +146,30 @@ TEST(GeneratedTree, SheetsHaveTheFrameCountsTheGameUses) {
   }
 }
 
+// Neighbouring frames share a sheet: a drawing that touches its cell's side or top is cut
+// off there (and bleeds into the next frame under linear filtering). Only the feet may reach
+// the bottom edge, where the characters stand.
+TEST(GeneratedTree, CharacterFramesStayInsideTheirCells) {
+  for (const char* animal : {"Rooster", "Monkey", "Sheep", "Tiger"}) {
+    int w = 0;
+    int h = 0;
+    int n = 0;
+    const std::string texture = (kAssets / "Textures/Characters" / (std::string(animal) + ".png")).string();
+    stbi_uc* px = stbi_load(texture.c_str(), &w, &h, &n, 4);
+    ASSERT_NE(px, nullptr) << texture;
+    auto alpha = [&](int x, int y) { return px[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4 + 3]; };
+    const std::vector<FrameRect> frames = readAnimation(kAssets / "Animations" / (std::string(animal) + ".txt"));
+    for (size_t i = 0; i < frames.size(); ++i) {
+      const FrameRect& f = frames[i];
+      ASSERT_TRUE(f.x >= 0 && f.y >= 0 && f.x + f.w <= w && f.y + f.h <= h) << animal << " frame " << i;
+      int touching = 0;
+      for (int y = f.y; y < f.y + f.h; ++y) touching += (alpha(f.x, y) > 8) + (alpha(f.x + f.w - 1, y) > 8);
+      for (int x = f.x; x < f.x + f.w; ++x) touching += alpha(x, f.y) > 8;
+      EXPECT_EQ(touching, 0) << animal << " frame " << i << " reaches its cell's side or top";
+    }
+    stbi_image_free(px);
+  }
+}
+
 }  // namespace
 }  // namespace art

@@ -23,7 +23,7 @@ void drawMonkey(Pen& pen, const Pose& pose) {
   // Tail: out from the back, down, and up into a curl; it swings against the near leg.
   const float swing = pose.phase == 1 ? 3.0f : pose.phase == 3 ? -3.0f : 0.0f;
   const Vec2 root = Vec2{29.0f, 54.0f} + up;
-  const Vec2 bend = Vec2{9.0f + swing, 44.0f} + up;
+  const Vec2 bend = Vec2{11.0f + swing, 44.0f} + up;
   const Vec2 curl = Vec2{14.0f + swing * 0.6f, 27.0f} + up;
   const Shape tail = sdf::unite(
       sdf::taperedCubic(root, root + Vec2{-14.0f, 10.0f}, bend + Vec2{-4.0f, 8.0f}, bend, 2.8f, 2.5f),

@@ -39,9 +39,9 @@ void drawRooster(Pen& pen, const Pose& pose) {
     Rgba colour;
   };
   const Feather feathers[] = {
-      {{-4, -30}, {-16, -34}, {-22, -20}, 3.2f, 2.0f, kTeal},
-      {{-7, -22}, {-20, -22}, {-24, -8}, 3.6f, 2.2f, kOrange},
-      {{-8, -12}, {-19, -10}, {-21, 3}, 3.6f, 2.2f, kTeal},
+      {{-4, -30}, {-15, -34}, {-20, -20}, 3.2f, 2.0f, kTeal},
+      {{-7, -22}, {-18, -22}, {-21.5f, -8}, 3.6f, 2.2f, kOrange},
+      {{-8, -12}, {-17, -10}, {-19, 3}, 3.6f, 2.2f, kTeal},
       {{-6, -3}, {-14, 0}, {-15, 9}, 3.2f, 2.0f, kOrange},
   };
   for (const Feather& f : feathers) {
@@ -55,8 +55,8 @@ void drawRooster(Pen& pen, const Pose& pose) {
   const Shape neck = sdf::taperedCapsule(Vec2{42.0f, 36.0f} + up, head + Vec2{0.0f, 3.0f}, 7.5f, 6.5f);
 
   // The comb sits behind the head's outline.
-  const Shape comb = sdf::unite({sdf::circle(head + Vec2{-5.5f, -9.0f}, 3.2f), sdf::circle(head + Vec2{-1.0f, -11.5f}, 3.8f),
-                                 sdf::circle(head + Vec2{3.8f, -10.0f}, 3.2f), sdf::circle(head + Vec2{0.0f, -6.0f}, 4.5f)});
+  const Shape comb = sdf::unite({sdf::circle(head + Vec2{-5.5f, -8.0f}, 3.2f), sdf::circle(head + Vec2{-1.0f, -10.0f}, 3.6f),
+                                 sdf::circle(head + Vec2{3.8f, -8.8f}, 3.2f), sdf::circle(head + Vec2{0.0f, -6.0f}, 4.5f)});
   pen.draw(comb, part(kRed));
   pen.draw(sdf::smoothUnite(sdf::smoothUnite(body, neck, 5.0f), sdf::circle(head, 9.0f), 4.0f), part(kCream));
 
