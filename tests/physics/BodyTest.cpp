@@ -55,6 +55,18 @@ TEST_F(BodyTest, SpeedUnderTheLimitIsKept) {
   EXPECT_EQ(body->velocity, (Vec3{6.0f, 7.0f, 50.0f}));
 }
 
+TEST_F(BodyTest, ASpeedWhoseSquareOverflowsIsStillScaledAlongItsDirection) {
+  NoGravity();
+  world.physics->settings.velocitySquare = 100.0f;
+  world.physics->settings.velocityCap = 10.0f;
+  Body* body = FreeBody();
+  body->damping = 1.0f;
+  body->SetVelocity({3e20f, -4e20f, 0.0f});  // vx^2 + vy^2 is beyond float range
+  body->Integrate(kFrame);
+  EXPECT_NEAR(body->velocity.x, 6.0f, 1e-4f);
+  EXPECT_NEAR(body->velocity.y, -8.0f, 1e-4f);
+}
+
 TEST_F(BodyTest, ANegativeLimitFromABrokenFileDoesNotTurnARestingBodyIntoNaN) {
   NoGravity();
   world.physics->settings.velocitySquare = -1.0f;
