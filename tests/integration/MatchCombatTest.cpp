@@ -328,7 +328,8 @@ TEST_F(MatchCombatTest, AShotSpikeFallsLandsGrowsAndKnocksBack) {
   ASSERT_NE(spikeBody, nullptr);
   EXPECT_TRUE(spikeBody->frozen) << "it hangs";
 
-  // Player 1's projectile flies up into it.
+  // The second shot is set up by hand: a projectile of player 1 placed just below the landed
+  // spike, flying up into it, so that the growth meets player 2 at a known spot.
   auto shoot = [&]() {
     Projectiles* p = ProjectilesOf(0).at(0);
     Body* body = match::BodyOf(p);
@@ -339,8 +340,30 @@ TEST_F(MatchCombatTest, AShotSpikeFallsLandsGrowsAndKnocksBack) {
     h.Step(1);
   };
 
-  shoot();
-  EXPECT_FALSE(spikeBody->frozen) << "released";
+  // The first shot is a real throw: player 1 stands at the end of the lookout beside the log,
+  // charges 'Y' to full power and lets go when the aiming point is just left of straight up.
+  Body* body1 = match::BodyOf(one);
+  body1->SetPosition({-5.8f, 4.4f, 0.0f});
+  body1->SetVelocity({0.0f, 0.0f, 0.0f});
+  h.Step(20);
+  ASSERT_NEAR(one->position.y, 4.4f, 0.2f) << "standing on the lookout";
+  h.PressKey('Y');
+  bool released = false;
+  for (int i = 0; i < 900 && !released; ++i) {
+    h.Step();
+    const Vec3 aim = gShooterState[0].aimPoint;
+    const float dx = aim.x - one->position.x;
+    if (i > 80 && aim.y > one->position.y && dx < -0.05f && dx > -0.25f) {
+      h.ReleaseKey('Y');
+      released = true;
+    }
+  }
+  ASSERT_TRUE(released);
+  h.Step();
+  ASSERT_EQ(InFlight(0), 1);
+  for (int i = 0; i < 90 && spikeBody->frozen; ++i) h.Step();
+  EXPECT_FALSE(spikeBody->frozen) << "the throw released it";
+  EXPECT_EQ(InFlight(0), 0) << "and the projectile is back in the hand";
   h.Step(90);
   EXPECT_TRUE(spikeBody->grounded) << "it has landed";
   EXPECT_FLOAT_EQ(spike->rotation, 180.0f);
