@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "GraphicsScene.h"
@@ -50,6 +51,42 @@ TEST_F(GraphicsFailureTest, AMissingAnimationFileIsNamedAndTheWholeImageIsDrawn)
   const Rgb right = WorldPixel(image, 1, 0);
   EXPECT_TRUE(left.r > 100 && left.g > 100 && left.b < 60) << left;
   EXPECT_TRUE(right.r > 100 && right.g < 60 && right.b > 100) << right;
+}
+
+TEST_F(GraphicsFailureTest, ABrokenImageOrAnimationFileIsNamedAndTheRestIsDrawn) {
+  std::ifstream real(kRed, std::ios::binary);
+  const std::string png((std::istreambuf_iterator<char>(real)), std::istreambuf_iterator<char>());
+  ASSERT_GT(png.size(), 100u);
+  // A PNG header claiming 2^31 - 1 pixels a side, checksum and all left as they are.
+  std::string huge = png;
+  for (std::size_t at : {16u, 20u}) huge.replace(at, 4, std::string("\x7f\xff\xff\xff", 4));
+  const struct {
+    const char* name;
+    std::string image;
+    std::string frames;
+  } cases[] = {
+      {"empty", "", ""},
+      {"text", "not a picture at all\n", "a = x y w h\n=\n==\n"},
+      {"cut", png.substr(0, 100), std::string("\0\xff\n\x01= 1 2", 8)},
+      {"huge", huge, "a = 2147483647 -2147483648 99999999999999999999 -0\n"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    const std::string image = WriteFile(std::string(c.name) + ".png", c.image);
+    const std::string frames = WriteFile(std::string(c.name) + ".txt", c.frames);
+    testing::internal::CaptureStdout();
+    GameObject* broken = Sprite("LvlObjFactory", "JBroken" + std::to_string(n++), {-3, 0, 0},
+                                {2, 2, 1}, 2, image, frames.c_str());
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find(image), std::string::npos) << c.name << ": " << out;
+    ASSERT_NE(broken, nullptr);
+    Sprite("LvlObjFactory", "Red", {3, 0, 0}, {2, 2, 1}, 1, kRed);
+    harness->Step(15);
+    const FrameImage frame = Capture();
+    EXPECT_EQ(Dominant(WorldPixel(frame, 3, 0)), 'r') << c.name;
+    EXPECT_TRUE(IsClearColour(WorldPixel(frame, -3, 0))) << c.name;
+    ClearWorld();
+  }
 }
 
 TEST_F(GraphicsFailureTest, ShaderFailuresPrintTheirLogsAndDrawingGoesOn) {
