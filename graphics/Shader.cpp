@@ -16,7 +16,7 @@ void Shader::LoadFragmentShader(std::string path) {
 void Shader::Load(const std::string& path, GLenum type, GLuint& id) {
   std::ifstream file(path);
   if (!file) {
-    // Silent in the original design; one line here so a missing shader file is not a mystery.
+    // One line, so that a missing shader file is not a mystery.
     std::cout << "Shader file \"" << path << "\" cannot be opened." << std::endl;
     return;
   }
