@@ -79,6 +79,34 @@ TEST_F(OutputFiles, UnchangedFilesAreNotRewritten) {
   EXPECT_EQ(records[0].width, 16);
 }
 
+TEST_F(OutputFiles, AChangedFileIsReplacedWholeAndLeavesNothingBeside) {
+  Canvas c(8, 8);
+  c.fill(rgb8(10, 20, 30));
+  Output(root_, true).texture("Textures/X/C.png", c, AssetInfo{});
+  c.fill(rgb8(200, 20, 30));
+  Output again(root_, true);
+  again.texture("Textures/X/C.png", c, AssetInfo{});
+  EXPECT_EQ(again.filesWritten(), 1);
+  EXPECT_EQ(again.failures(), 0);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(root_ / "Textures/X")) {
+    names.push_back(entry.path().filename().string());
+  }
+  EXPECT_EQ(names, std::vector<std::string>{"C.png"});
+}
+
+TEST_F(OutputFiles, AnUnwritableFolderIsCountedAsAFailure) {
+  // A file where the folder should be: nothing can be written below it.
+  std::filesystem::create_directories(root_);
+  std::ofstream(root_ / "Textures") << "in the way";
+  Output out(root_, true);
+  testing::internal::CaptureStdout();
+  out.texture("Textures/X/D.png", Canvas(4, 4), AssetInfo{});
+  const std::string said = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(out.failures(), 1);
+  EXPECT_NE(said.find("D.png"), std::string::npos) << said;
+}
+
 TEST_F(OutputFiles, DryRunWritesNothing) {
   Output dry(root_, false);
   dry.texture("Textures/X/B.png", Canvas(4, 4), AssetInfo{});

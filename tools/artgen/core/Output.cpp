@@ -5,6 +5,9 @@
 #include <iostream>
 #include <iterator>
 #include <sstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "Png.h"
 
@@ -58,11 +61,21 @@ void Output::writeFile(const std::string& relative, const std::vector<uint8_t>& 
       }
     }
   }
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  // Written beside its place and renamed over it: the game, the tests or another build's run
+  // of the generator reading the file meanwhile see the old bytes or the new, never a part.
+  std::filesystem::path part = path;
+  part += ".part-" + std::to_string(::getpid());
+  std::ofstream out(part, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   out.close();
+  bool ok = static_cast<bool>(out);
+  if (ok) {
+    std::filesystem::rename(part, path, ec);
+    ok = !ec;
+  }
+  if (!ok) std::filesystem::remove(part, ec);
   std::lock_guard<std::mutex> lock(mutex_);
-  if (!out) {
+  if (!ok) {
     std::cout << "artgen: cannot write " << path.string() << '\n';
     ++failures_;
   } else {
