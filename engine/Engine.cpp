@@ -89,7 +89,10 @@ void Engine::RunFrame() {
   const std::uint64_t counter = clock.Counter();
   const std::uint64_t frequency = clock.Frequency();
   nowMs = static_cast<std::int32_t>((counter / frequency) * 1000 + (counter % frequency) * 1000 / frequency);
-  const float elapsed = static_cast<float>(nowMs - lastFpsMs);
+  // Milliseconds of the counter wrap around 32 bits after 24.8 days of uptime; the modular
+  // difference stays right across the wrap (a plain int32 subtraction would overflow there).
+  const float elapsed = static_cast<float>(static_cast<std::uint32_t>(nowMs) -
+                                           static_cast<std::uint32_t>(lastFpsMs));
   if (elapsed > fpsWindowMs) {
     lastFpsMs = nowMs;
     fps = static_cast<float>(frameCount) * 1000.0f / elapsed;

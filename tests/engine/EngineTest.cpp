@@ -150,6 +150,20 @@ TEST_F(EngineTest, SlowFramesStillGetTheClampedStep) {
   for (std::size_t i = 1; i < probe->steps.size(); ++i) EXPECT_EQ(probe->steps[i], 0.0167f);
 }
 
+TEST_F(EngineTest, TheFrameRateIsMeasuredAcrossTheMillisecondWrap) {
+  // The millisecond count of the counter leaves the 32-bit range after 24.8 days of uptime and
+  // comes back after 49.7: the rate is sampled right on either side and across the turn.
+  const std::uint64_t kMs = 1000000ull;
+  for (std::uint64_t startMs : {(1ull << 31) - 300, (1ull << 31) + 5000, (1ull << 32) - 300}) {
+    clock.ticks = startMs * kMs;
+    Probe* probe = Add("Windows", "w");
+    engine.InitializeAllSystems();
+    for (int i = 0; i < 60; ++i) engine.RunFrame();
+    EXPECT_NEAR(engine.fps, 60.0f, 1.0f) << startMs;
+    EXPECT_NEAR(probe->steps.back(), 1.0f / 60.0f, 0.0005f) << startMs;
+  }
+}
+
 TEST_F(EngineTest, LoopEndsAtTheEndOfTheFrameThatClearedRunning) {
   Probe* first = Add("Windows", "w");
   Probe* second = Add("ImGui", "i");
