@@ -43,7 +43,8 @@ GameHarness::GameHarness(const char* windowsJson) {
   gamepad2 = Gamepad(1);
   SetClock(&clock_);
 
-  JsonSerializer settings;
+  settings_ = std::make_unique<JsonSerializer>();
+  JsonSerializer& settings = *settings_;
   const bool opened = settings.Open("windows");
   if (windowsJson) {
     settings.document.Parse(windowsJson);

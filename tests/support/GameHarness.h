@@ -5,6 +5,7 @@
 // advances virtual time instead of sleeping. Only one harness may exist at a time.
 #include <SDL.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 
 class Engine;
 class InputState;
+class JsonSerializer;
 class System;
 
 class GameHarness {
@@ -73,6 +75,8 @@ class GameHarness {
   VirtualPad* Pad(int pad);
 
   SteppedClock clock_;
+  /// The parsed "windows" settings live as long as the game, as in the entry point.
+  std::unique_ptr<JsonSerializer> settings_;
   Engine* engine_ = nullptr;
   InputState* input_ = nullptr;
   std::vector<VirtualPad> pads_;
