@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 
 #include <rapidjson/error/en.h>
@@ -86,18 +87,33 @@ void JsonSerializer::Close() {
   }
   // A save counts only when every byte reached the disk; until then the old level stays.
   writing = false;
-  bool ok = writer == nullptr || writer->IsComplete();
+  // Only a finished document replaces the level: a write that never began, or whose root object
+  // was never ended (a save cut short), leaves the old file.
+  const char* failure = nullptr;
+  int error = 0;
+  auto fail = [&](const char* what) {
+    if (failure) return;
+    failure = what;
+    error = errno;
+  };
+  if (writer == nullptr || !writer->IsComplete()) failure = "the document is incomplete";
+  errno = 0;
   if (writeStream) writeStream->Flush();
-  ok = ok && std::fflush(file) == 0 && std::ferror(file) == 0 && fsync(fileno(file)) == 0;
-  ok = std::fclose(file) == 0 && ok;
+  if (std::fflush(file) != 0 || std::ferror(file) != 0) fail("writing failed");
+  if (!failure && fsync(fileno(file)) != 0) fail("writing failed");
+  if (std::fclose(file) != 0) fail("writing failed");
   file = nullptr;
-  if (ok && std::rename(tempPath.c_str(), path.c_str()) != 0) ok = false;
+  if (!failure && std::rename(tempPath.c_str(), path.c_str()) != 0) fail("renaming failed");
+  const bool ok = failure == nullptr;
   if (!ok) {
-    std::cout << path << ": the level could not be saved (errno " << errno
-              << "); the old file is unchanged" << std::endl;
+    std::cout << path << ": the level could not be saved (" << failure;
+    if (error != 0) std::cout << ": " << std::strerror(error);
+    std::cout << "); the old file is unchanged" << std::endl;
     std::remove(tempPath.c_str());
   }
   lastWriteOk = ok;
+  // The writer wrote into the file just closed; the next save must begin its own.
+  ReleaseWriter();
 }
 
 bool JsonSerializer::BeginWrite() {

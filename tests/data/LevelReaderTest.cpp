@@ -113,6 +113,7 @@ TEST(LevelReaderTest, BrokenFilesLoadWhatIsValidAndSayWhatWasSkipped) {
        1, 1, "key \"COMPONENTS\""},
       {"unknown factory", Level(Entry("A", "CarFactory") + "," + ok), 1, 1,
        "no factory named \"CarFactory\""},
+      {"nesting 10,000 deep as the root", Nested(10000), 0, 1, "not a JSON object"},
       {"nesting 10,000 deep as an entry", Level(Nested(10000) + "," + ok), 1, 1,
        "OBJECTS[0] skipped: not a JSON object"},
       {"nesting 10,000 deep as a position",

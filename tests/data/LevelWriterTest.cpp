@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include <array>
 #include <string>
 #include <vector>
 
 #include "data/BuffPatterns.h"
+#include "data/JsonSerializer.h"
 #include "data/LevelReader.h"
 #include "objects/ModelAccess.h"
 #include "objects/ObjectsTestWorld.h"
@@ -315,6 +319,62 @@ TEST(LevelWriterTest, AFailedSaveLeavesTheOldFileAndSaysSo) {
   EXPECT_EQ(level.Read(), before);
   EXPECT_EQ(Lines(out), 1) << out;
   EXPECT_NE(out.find("fopen failed errno: "), std::string::npos) << out;
+}
+
+TEST(LevelWriterTest, ASaveCutShortLeavesTheOldFileAndSaysSo) {
+  TempJsonFile level("objtest_cut_save", "{\"BUFFPATTERNS\": 0, \"OBJECTS\": []}");
+  const std::string before = level.Read();
+  JsonSerializer out;
+  testing::internal::CaptureStdout();
+  // The root object is never ended, as when a save stops half way.
+  const bool opened = out.OpenForWrite(level.name);
+  out.BeginWrite();
+  out.StartObject();
+  out.WriteKey("BUFFPATTERNS");
+  out.WriteInt(3);
+  out.Close();
+  const bool firstOk = out.LastWriteSucceeded();
+  // A write whose document never began.
+  const bool reopened = out.OpenForWrite(level.name);
+  out.Close();
+  const std::string text = testing::internal::GetCapturedStdout();
+  EXPECT_TRUE(opened);
+  EXPECT_TRUE(reopened);
+  EXPECT_FALSE(firstOk);
+  EXPECT_FALSE(out.LastWriteSucceeded());
+  EXPECT_EQ(level.Read(), before);
+  EXPECT_EQ(Lines(text), 2) << text;
+  EXPECT_NE(text.find(level.Path() + ": the level could not be saved"), std::string::npos)
+      << text;
+  EXPECT_FALSE(std::ifstream(level.Path() + ".saving").good());
+}
+
+TEST(LevelWriterTest, ASaveOnAFullDiskLeavesTheOldFileAndSaysSo) {
+  TempJsonFile level("objtest_full_disk", "{\"BUFFPATTERNS\": 0, \"OBJECTS\": []}");
+  const std::string before = level.Read();
+  World w;
+  for (int i = 0; i < 100; ++i) w.Make("TilesFactory", "Tile" + std::to_string(i), 3);
+  // A file-size limit stands in for a full disk: every write past it fails.
+  rlimit previous{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+  rlimit small = previous;
+  small.rlim_cur = 4096;
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  std::string out;
+  const bool ok = Save(w, level.name, &out);
+  setrlimit(RLIMIT_FSIZE, &previous);
+  std::signal(SIGXFSZ, previousHandler);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(level.Read(), before);
+  EXPECT_EQ(Lines(out), 1) << out;
+  EXPECT_NE(out.find(level.Path() + ": the level could not be saved (writing failed"),
+            std::string::npos)
+      << out;
+  EXPECT_FALSE(std::ifstream(level.Path() + ".saving").good());
+  // With room again the same save goes through.
+  EXPECT_TRUE(Save(w, level.name));
+  EXPECT_NE(level.Read().find("\"Name\": \"Tile99\""), std::string::npos);
 }
 
 TEST(LevelWriterTest, SaveThroughTheFactoryWritesTheWorld) {

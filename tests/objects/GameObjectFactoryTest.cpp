@@ -173,7 +173,8 @@ TEST(GameObjectFactoryTest, LoadClearsTheWorldBeforeReading) {
 TEST(GameObjectFactoryTest, LevelNamesThatAreNotPlainWordsAreRefused) {
   const std::string refused[] = {"",          "../windows",  "Level/1",     "a b",
                                  "..",        "name.json",   "x\\y",        "caf\xc3\xa9",
-                                 std::string(32, 'a'), std::string("nul\0l", 5)};
+                                 std::string(32, 'a'),       std::string("nul\0l", 5),
+                                 "two\nlines", "\x1b[2J"};
   for (const std::string& name : refused) {
     World w;
     GameObject* kept = w.Make("BGFactory", "kept");
@@ -188,6 +189,15 @@ TEST(GameObjectFactoryTest, LevelNamesThatAreNotPlainWordsAreRefused) {
     w.engine->SendToSystem("Factory", &character);
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(Lines(out), 3) << out;
+    // The name is shown, with bytes that could break the line or the terminal escaped.
+    EXPECT_EQ(out.find('\0'), std::string::npos) << name;
+    EXPECT_EQ(out.find('\x1b'), std::string::npos) << name;
+    if (name == "a b") {
+      EXPECT_NE(out.find("level name \"a b\""), std::string::npos) << out;
+    }
+    if (name == "x\\y") {
+      EXPECT_NE(out.find("level name \"x\\x5cy\""), std::string::npos) << out;
+    }
     // Nothing was cleared, read or written.
     ASSERT_EQ(w.List("BGFactory").size(), 1u);
     EXPECT_EQ(w.List("BGFactory")[0], kept);

@@ -2,9 +2,12 @@
 // A small world for the object-layer tests: an Engine with the real factory system and object
 // manager, plus recording systems in the places of the other systems the two talk to, and a
 // recording component. Header-only, shared by tests/objects and tests/data.
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -226,9 +229,12 @@ class TempJsonFile {
  public:
   TempJsonFile(const std::string& base, const std::string& text)
       : name(base + "_" + std::to_string(getpid())) {
+    RemoveStale();
     Write(text);
   }
-  explicit TempJsonFile(const std::string& base) : name(base + "_" + std::to_string(getpid())) {}
+  explicit TempJsonFile(const std::string& base) : name(base + "_" + std::to_string(getpid())) {
+    RemoveStale();
+  }
   ~TempJsonFile() {
     if (!TestOnly()) return;
     std::remove(Path().c_str());
@@ -252,6 +258,29 @@ class TempJsonFile {
   }
 
   std::string name;
+
+ private:
+  /// A test program that was killed leaves its files behind; they go once their process is gone.
+  static void RemoveStale() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    std::error_code error;
+    for (const auto& entry :
+         std::filesystem::directory_iterator("Source Files/Assets/Json File", error)) {
+      const std::string file = entry.path().filename().string();
+      if (file.rfind("objtest_", 0) != 0 && file.rfind("objbench_", 0) != 0) continue;
+      const std::size_t underscore = file.rfind('_');
+      const std::size_t dot = file.find('.', underscore);
+      if (dot == std::string::npos || dot == underscore + 1) continue;
+      const std::string digits = file.substr(underscore + 1, dot - underscore - 1);
+      if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9) {
+        continue;
+      }
+      const pid_t owner = static_cast<pid_t>(std::stol(digits));
+      if (kill(owner, 0) == -1 && errno == ESRCH) std::filesystem::remove(entry.path(), error);
+    }
+  }
 };
 
 /// Every object in the world's lists.
