@@ -18,6 +18,55 @@ constexpr std::size_t kReadBufferSize = 65536;
 // turns text that is not UTF-8 into a parse error instead of strings the game cannot show.
 constexpr unsigned kParseFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag;
 
+// What the parser accepts: well-formed UTF-8 (no overlong forms, surrogates or values past
+// U+10FFFF).
+bool IsUtf8(const std::string& text) {
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const unsigned char* end = p + text.size();
+  while (p < end) {
+    const unsigned char c = *p;
+    std::size_t length = 0;
+    unsigned min = 0;
+    unsigned code = 0;
+    if (c < 0x80) {
+      ++p;
+      continue;
+    } else if ((c & 0xe0) == 0xc0) {
+      length = 2, min = 0x80, code = c & 0x1f;
+    } else if ((c & 0xf0) == 0xe0) {
+      length = 3, min = 0x800, code = c & 0x0f;
+    } else if ((c & 0xf8) == 0xf0) {
+      length = 4, min = 0x10000, code = c & 0x07;
+    } else {
+      return false;
+    }
+    if (static_cast<std::size_t>(end - p) < length) return false;
+    for (std::size_t i = 1; i < length; ++i) {
+      if ((p[i] & 0xc0) != 0x80) return false;
+      code = (code << 6) | (p[i] & 0x3f);
+    }
+    if (code < min || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff)) return false;
+    p += length;
+  }
+  return true;
+}
+
+// Bytes that are not printable ASCII as \xNN, so a message stays one readable line.
+std::string Printable(const std::string& text) {
+  static const char kHex[] = "0123456789abcdef";
+  std::string out;
+  for (unsigned char c : text) {
+    if (c >= 0x20 && c < 0x7f && c != '\\') {
+      out += static_cast<char>(c);
+    } else {
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 0xf];
+    }
+  }
+  return out;
+}
+
 void ReportMember(const std::string& where, const char* key, const char* kind) {
   std::cout << where << ": key \"" << key << "\" is missing or not " << kind << std::endl;
 }
@@ -51,6 +100,8 @@ bool JsonSerializer::OpenForWrite(const std::string& name) {
   path = PathFor(name);
   tempPath = path + ".saving";
   lastWriteOk = false;
+  badTextSeen = false;
+  badText.clear();
   file = std::fopen(tempPath.c_str(), "w");
   if (!file) {
     std::cout << "fopen failed errno: " << errno << std::endl;
@@ -97,6 +148,7 @@ void JsonSerializer::Close() {
     error = errno;
   };
   if (writer == nullptr || !writer->IsComplete()) failure = "the document is incomplete";
+  if (!failure && badTextSeen) failure = "a text is not UTF-8";
   errno = 0;
   if (writeStream) writeStream->Flush();
   if (std::fflush(file) != 0 || std::ferror(file) != 0) fail("writing failed");
@@ -107,6 +159,9 @@ void JsonSerializer::Close() {
   const bool ok = failure == nullptr;
   if (!ok) {
     std::cout << path << ": the level could not be saved (" << failure;
+    if (badTextSeen && failure == std::string("a text is not UTF-8")) {
+      std::cout << ": \"" << badText << "\"";
+    }
     if (error != 0) std::cout << ": " << std::strerror(error);
     std::cout << "); the old file is unchanged" << std::endl;
     std::remove(tempPath.c_str());
@@ -228,6 +283,12 @@ void JsonSerializer::WriteFloat(float value) {
   writer->Double(std::isfinite(value) ? static_cast<double>(value) : 0.0);
 }
 void JsonSerializer::WriteString(const std::string& value) {
+  if (!IsUtf8(value)) {
+    if (!badTextSeen) badText = Printable(value.substr(0, 60));
+    badTextSeen = true;
+    writer->String("");
+    return;
+  }
   writer->String(value.c_str(), static_cast<rapidjson::SizeType>(value.size()));
 }
 void JsonSerializer::WriteVec3(const Vec3& value) {

@@ -43,7 +43,9 @@ class JsonSerializer : public Serializer {
   bool Open(const std::string& name);
   bool OpenForWrite(const std::string& name);
   bool Parse() override;
-  /// Closes the file once. After a write, the finished temporary file replaces the target.
+  /// Closes the file once. After a write, the temporary file replaces the target only when the
+  /// root object was ended and every byte reached the disk; otherwise one line names the file
+  /// and the reason, the temporary file goes and the old file stays as it was.
   void Close() override;
   bool BeginWrite() override;
 
@@ -78,6 +80,8 @@ class JsonSerializer : public Serializer {
   /// Written as the shortest decimal that reads back as the same double: 0.1f gives
   /// 0.10000000149011612, 2.0f gives 2.0.
   void WriteFloat(float value);
+  /// Text that is not UTF-8 would make the file unreadable to the parser: it is not written, and
+  /// the save then fails at Close, leaving the old file.
   void WriteString(const std::string& value);
   void WriteVec3(const Vec3& value);
   void StartObject();
@@ -98,4 +102,7 @@ class JsonSerializer : public Serializer {
   std::string tempPath;
   bool writing = false;
   bool lastWriteOk = false;
+  /// A string of the current write that is not UTF-8 (shown in Close's message).
+  std::string badText;
+  bool badTextSeen = false;
 };

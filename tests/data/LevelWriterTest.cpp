@@ -377,6 +377,27 @@ TEST(LevelWriterTest, ASaveOnAFullDiskLeavesTheOldFileAndSaysSo) {
   EXPECT_NE(level.Read().find("\"Name\": \"Tile99\""), std::string::npos);
 }
 
+TEST(LevelWriterTest, TextThatIsNotUtf8IsNotSavedIntoAFileNoLoadCouldRead) {
+  TempJsonFile level("objtest_not_utf8", "{\"BUFFPATTERNS\": 0, \"OBJECTS\": []}");
+  const std::string before = level.Read();
+  {
+    World w;
+    w.Make("TilesFactory", "Caf\xe9", 3);
+    std::string out;
+    EXPECT_FALSE(Save(w, level.name, &out));
+    EXPECT_EQ(level.Read(), before);
+    EXPECT_EQ(Lines(out), 1) << out;
+    EXPECT_NE(out.find("not UTF-8: \"Caf\\xe9\""), std::string::npos) << out;
+  }
+  // Well-formed UTF-8 goes out and comes back as it was.
+  World w;
+  w.Make("TilesFactory", "Caf\xc3\xa9 \xf0\x9f\x90\x91", 3);
+  ASSERT_TRUE(Save(w, level.name));
+  World again;
+  Read(again, level.name);
+  EXPECT_NE(Named(again, "Caf\xc3\xa9 \xf0\x9f\x90\x91"), nullptr) << level.Read();
+}
+
 TEST(LevelWriterTest, SaveThroughTheFactoryWritesTheWorld) {
   TempJsonFile level("objtest_factory_save");
   World w;
