@@ -97,12 +97,22 @@ void PlayerController::ControlPlayer(Player& player, int slot, float dt) {
   const bool facingLeft = player.direction.x == 1.0f;
   ShowFrame(player, facingLeft ? animation.idleLeftFrame : animation.idleRightFrame);
 
+  Body* body = dynamic_cast<Body*>(player.GetComponent(COMPONENT_BODY));
   if (!gUnderwaterLevel) {
     // Held jump jumps again on the first update after landing.
-    Body* body = dynamic_cast<Body*>(player.GetComponent(COMPONENT_BODY));
     const bool jumpHeld = KeyHeld(keys.jump) || ButtonDown(pad, GamepadButton::A);
     if (jumpHeld && body && !body->jumping) Jump(player);
-  } else if (!animation.swimLatch) {
+  } else if (animation.strokeCheck) {
+    // A stroke made while standing is taken back by the landing of the same frame: the push
+    // arrives after the body has moved, so the landing still sees it sinking onto its platform.
+    // On land a held key makes up for it on the next update; a stroke is one press, so the push
+    // is repeated here, silently, once the landing has cleared the jump.
+    animation.strokeCheck = false;
+    if (body && !body->jumping) {
+      Push(player, MSG_BODY_JUMP, {0.0f, kJumpImpulse * player.jumpScale, 0.0f});
+    }
+  }
+  if (gUnderwaterLevel && !animation.swimLatch) {
     // One stroke per press, at most one per 0.2 s. The gate is tested first so that a press
     // made while it is closed is not used up and strokes as soon as it opens.
     if (TakeKeyLatch(keys.jump) || pad.IsButtonPressedOnce(GamepadButton::A)) {
@@ -111,6 +121,7 @@ void PlayerController::ControlPlayer(Player& player, int slot, float dt) {
       // The gate's 0.2 s count from this stroke: with a free-running timer a stroke made just
       // before it ran out would be followed by another on the next update.
       animation.swimTimer = 0.0f;
+      animation.strokeCheck = true;
     }
   }
 

@@ -24,6 +24,8 @@ struct PlayerAnimation {
   /// Underwater a stroke closes this gate; it reopens 0.2 s later.
   bool swimLatch = false;
   float swimTimer = 0.0f;
+  /// A stroke was made last update; if the body's landing took it back, it is pushed again.
+  bool strokeCheck = false;
 };
 
 /// Index 0 is player 1, index 1 player 2.

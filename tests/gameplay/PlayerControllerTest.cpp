@@ -214,6 +214,35 @@ TEST_F(PlayerControllerTest, UnderwaterTwoStrokesAreAlwaysAFifthOfASecondApart) 
   }
 }
 
+TEST_F(PlayerControllerTest, UnderwaterAStrokeTakenBackByTheLandingIsPushedOnceMore) {
+  gUnderwaterLevel = true;
+  struct Case {
+    bool landed;  // the landing of the stroke's frame cleared the jump
+    float secondPush;
+  };
+  const Case cases[] = {{true, 1120.0f}, {false, 0.0f}};
+  for (const Case& c : cases) {
+    ResetPlayerAnimation();
+    Controlled one = Make(0);
+    world.Press('W');
+    one.controller->Update(kFrame);
+    ASSERT_FLOAT_EQ(one.body->force.y, 1120.0f);
+    one.body->force = {};
+    if (c.landed) one.body->jumping = false;
+    one.controller->Update(kFrame);
+    EXPECT_FLOAT_EQ(one.body->force.y, c.secondPush) << "landed " << c.landed;
+    EXPECT_EQ(world.sound->Count(MSG_SFX_JUMP), 1) << "one sound per stroke";
+    // Only once: a body that stays on its platform is not pushed again.
+    one.body->force = {};
+    one.body->jumping = false;
+    one.controller->Update(kFrame);
+    EXPECT_FLOAT_EQ(one.body->force.y, 0.0f);
+    world.Release('W');
+    world.sound->ids.clear();
+    world.sound->sounds.clear();
+  }
+}
+
 TEST_F(PlayerControllerTest, AnOwnerWithoutBodyOrModelIsLeftAlone) {
   Player* bare = world.AddPlayer(0);
   PlayerController* controller =

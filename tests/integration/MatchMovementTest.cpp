@@ -31,14 +31,19 @@ class MatchMovementTest : public ::testing::Test {
     h.Step(40);
   }
 
-  /// Frames in which the body was given an upward push (a jump or a swimming stroke).
-  int CountStrokes(Body* body, int frames) {
+  /// Upward pushes the body was given (a jump or a swimming stroke); a push repeated on the very
+  /// next frame, as a stroke from the ground is, counts once.
+  int CountStrokes(Body* body, int frames, float* peak = nullptr) {
     int strokes = 0;
+    bool pushedLastFrame = false;
     float before = body->velocity.y;
     for (int i = 0; i < frames; ++i) {
       h.Step();
-      if (body->velocity.y - before > 8.0f) ++strokes;
+      const bool pushed = body->velocity.y - before > 8.0f;
+      if (pushed && !pushedLastFrame) ++strokes;
+      pushedLastFrame = pushed;
       before = body->velocity.y;
+      if (peak) *peak = std::max(*peak, body->owner->position.y);
     }
     return strokes;
   }
@@ -226,10 +231,13 @@ TEST_F(MatchMovementTest, UnderwaterEachPressIsOneStroke) {
   ASSERT_TRUE(gUnderwaterLevel);
   Body* body = match::BodyOf(one);
   ASSERT_NE(body, nullptr);
+  const float standing = one->position.y;
+  float peak = standing;
   h.PressKey('W');
-  EXPECT_EQ(CountStrokes(body, 60), 1) << "a held key strokes once";
+  EXPECT_EQ(CountStrokes(body, 60, &peak), 1) << "a held key strokes once";
   h.ReleaseKey('W');
-  h.Step(30);
+  EXPECT_GT(peak, standing + 2.0f) << "a stroke from the shelf lifts the character off it";
+  h.Step(60);
 
   int strokes = 0;
   for (int press = 0; press < 3; ++press) {
