@@ -25,21 +25,26 @@ bool IsUtf8(const std::string& text) {
   const unsigned char* end = p + text.size();
   while (p < end) {
     const unsigned char c = *p;
-    std::size_t length = 0;
-    unsigned min = 0;
-    unsigned code = 0;
     if (c < 0x80) {
       ++p;
       continue;
-    } else if ((c & 0xe0) == 0xc0) {
-      length = 2, min = 0x80, code = c & 0x1f;
+    }
+    // Lead byte: sequence length, smallest code point that needs it, and its payload bits.
+    std::size_t length = 0;
+    unsigned min = 0;
+    if ((c & 0xe0) == 0xc0) {
+      length = 2;
+      min = 0x80;
     } else if ((c & 0xf0) == 0xe0) {
-      length = 3, min = 0x800, code = c & 0x0f;
+      length = 3;
+      min = 0x800;
     } else if ((c & 0xf8) == 0xf0) {
-      length = 4, min = 0x10000, code = c & 0x07;
+      length = 4;
+      min = 0x10000;
     } else {
       return false;
     }
+    unsigned code = c & (0x7fu >> length);
     if (static_cast<std::size_t>(end - p) < length) return false;
     for (std::size_t i = 1; i < length; ++i) {
       if ((p[i] & 0xc0) != 0x80) return false;

@@ -380,14 +380,26 @@ TEST(LevelWriterTest, ASaveOnAFullDiskLeavesTheOldFileAndSaysSo) {
 TEST(LevelWriterTest, TextThatIsNotUtf8IsNotSavedIntoAFileNoLoadCouldRead) {
   TempJsonFile level("objtest_not_utf8", "{\"BUFFPATTERNS\": 0, \"OBJECTS\": []}");
   const std::string before = level.Read();
-  {
+  struct Case {
+    const char* what;
+    std::string name;
+    const char* shown;
+  };
+  const Case cases[] = {{"a Latin-1 byte", "Caf\xe9", "Caf\\xe9"},
+                        {"an overlong slash", "a\xc0\xaf" "b", "a\\xc0\\xafb"},
+                        {"a surrogate", "x\xed\xa0\x80", "x\\xed\\xa0\\x80"},
+                        {"a cut sequence", "euro\xe2\x82", "euro\\xe2\\x82"},
+                        {"past U+10FFFF", "\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"}};
+  for (const Case& c : cases) {
     World w;
-    w.Make("TilesFactory", "Caf\xe9", 3);
+    w.Make("TilesFactory", "Fine", 3);
+    w.Make("TilesFactory", c.name, 3);
     std::string out;
-    EXPECT_FALSE(Save(w, level.name, &out));
-    EXPECT_EQ(level.Read(), before);
+    EXPECT_FALSE(Save(w, level.name, &out)) << c.what;
+    EXPECT_EQ(level.Read(), before) << c.what;
     EXPECT_EQ(Lines(out), 1) << out;
-    EXPECT_NE(out.find("not UTF-8: \"Caf\\xe9\""), std::string::npos) << out;
+    EXPECT_NE(out.find(std::string("not UTF-8: \"") + c.shown + "\""), std::string::npos)
+        << c.what << "\n" << out;
   }
   // Well-formed UTF-8 goes out and comes back as it was.
   World w;
