@@ -213,6 +213,26 @@ TEST_F(ProjectileShooterTest, SpreadThrowSendsEveryProjectileInHand) {
   }
 }
 
+TEST_F(ProjectileShooterTest, AReleaseWithTheHandEmptyIsNotKeptForLater) {
+  // Both throws: a release with nothing in hand ends the charge, so a projectile that comes back
+  // afterwards stays in the hand until the key is pressed again.
+  for (std::uint8_t key : {std::uint8_t('Y'), std::uint8_t('T')}) {
+    ResetShooterState();
+    for (Projectiles* p : projectiles) p->claimed = p->active = false;
+    world.sound->ids.clear();
+    ProjectileShooter* shooter = MakeShooter(world.AddPlayer(0));
+    for (int i = 0; i < 3; ++i) projectiles[i]->active = true;
+    HoldAndRelease(shooter, key, 10);
+    EXPECT_FLOAT_EQ(gShooterState[0].throwPower, 0.05f) << key;
+    projectiles[1]->active = false;
+    for (int i = 0; i < 10; ++i) shooter->Update(kFrame);
+    EXPECT_FALSE(projectiles[1]->active) << key;
+    EXPECT_EQ(world.sound->Count(MSG_SFX_SHOOT), 0) << key;
+    shooter->owner->destroyMark = true;
+    shooter->projectiles.clear();
+  }
+}
+
 TEST_F(ProjectileShooterTest, NothingHappensWhileTheCountdownIsShown) {
   ProjectileShooter* shooter = MakeShooter(world.AddPlayer(0));
   countdownActive = countdownShowing = true;
