@@ -9,6 +9,7 @@
 
 #include <rapidjson/error/en.h>
 #include <rapidjson/filereadstream.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -107,11 +108,20 @@ bool JsonSerializer::OpenForWrite(const std::string& name) {
   lastWriteOk = false;
   badTextSeen = false;
   badText.clear();
+  // The level is replaced rather than rewritten: a file its owner may not write stays as it is,
+  // as an open for writing would have refused it, and the new file keeps the old one's mode.
+  struct stat existing {};
+  const bool exists = stat(path.c_str(), &existing) == 0;
+  if (exists && access(path.c_str(), W_OK) != 0) {
+    std::cout << "fopen failed errno: " << errno << std::endl;
+    return false;
+  }
   file = std::fopen(tempPath.c_str(), "w");
   if (!file) {
     std::cout << "fopen failed errno: " << errno << std::endl;
     return false;
   }
+  if (exists) fchmod(fileno(file), existing.st_mode & 07777);
   writing = true;
   return true;
 }

@@ -4,6 +4,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -408,6 +409,32 @@ TEST(LevelWriterTest, TextThatIsNotUtf8IsNotSavedIntoAFileNoLoadCouldRead) {
   World again;
   Read(again, level.name);
   EXPECT_NE(Named(again, "Caf\xc3\xa9 \xf0\x9f\x90\x91"), nullptr) << level.Read();
+}
+
+TEST(LevelWriterTest, ASavedLevelKeepsItsFileMode) {
+  TempJsonFile level("objtest_mode", "{\"BUFFPATTERNS\": 0, \"OBJECTS\": []}");
+  ASSERT_EQ(chmod(level.Path().c_str(), 0640), 0);
+  World w;
+  w.Make("TilesFactory", "Tile", 3);
+  ASSERT_TRUE(Save(w, level.name));
+  struct stat after {};
+  ASSERT_EQ(stat(level.Path().c_str(), &after), 0);
+  EXPECT_EQ(after.st_mode & 07777, 0640u);
+  EXPECT_NE(level.Read().find("\"Name\": \"Tile\""), std::string::npos);
+}
+
+TEST(LevelWriterTest, AReadOnlyLevelIsNotReplaced) {
+  if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
+  TempJsonFile level("objtest_read_only", "{\"BUFFPATTERNS\": 0, \"OBJECTS\": []}");
+  const std::string before = level.Read();
+  ASSERT_EQ(chmod(level.Path().c_str(), 0444), 0);
+  World w;
+  w.Make("TilesFactory", "Tile", 3);
+  std::string out;
+  EXPECT_FALSE(Save(w, level.name, &out));
+  EXPECT_EQ(level.Read(), before);
+  EXPECT_EQ(Lines(out), 1) << out;
+  EXPECT_NE(out.find("fopen failed errno: "), std::string::npos) << out;
 }
 
 TEST(LevelWriterTest, SaveThroughTheFactoryWritesTheWorld) {
