@@ -87,3 +87,36 @@ TEST(GameHarness, CapturesTheFrameTheGameShows) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GameHarness, F11TakesTheWholeGameToFullScreenAndBack) {
+  GameHarness h;
+  SDL_DisplayMode desktop;
+  ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0);
+  h.Step(2);
+  struct Case {
+    bool fullScreen;
+    int width;
+    int height;
+  };
+  for (const Case& c : {Case{true, desktop.w, desktop.h}, Case{false, 1280, 720}}) {
+    h.PressKey(VK_F11);
+    h.Step(3);  // held: one switch
+    h.ReleaseKey(VK_F11);
+    h.Step();
+    const bool fullScreen = (SDL_GetWindowFlags(h.window()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    EXPECT_EQ(fullScreen, c.fullScreen);
+    InitGraphics size;
+    h.engine().SendToSystem("Windows", &size);
+    EXPECT_EQ(size.width, c.width);
+    EXPECT_EQ(size.height, c.height);
+    // The game draws at the new size from the next frame on.
+    const FrameImage image = h.CaptureFrame();
+    EXPECT_EQ(image.width, c.width) << c.fullScreen;
+    EXPECT_EQ(image.height, c.height) << c.fullScreen;
+  }
+  EXPECT_TRUE(h.engine().running);
+}
+
+}  // namespace
