@@ -57,8 +57,12 @@ bool IsUtf8(const std::string& text) {
   return true;
 }
 
-// Bytes that are not printable ASCII as \xNN, so a message stays one readable line.
-std::string Printable(const std::string& text) {
+void ReportMember(const std::string& where, const char* key, const char* kind) {
+  std::cout << where << ": key \"" << key << "\" is missing or not " << kind << std::endl;
+}
+}  // namespace
+
+std::string JsonSerializer::Printable(const std::string& text) {
   static const char kHex[] = "0123456789abcdef";
   std::string out;
   for (unsigned char c : text) {
@@ -72,11 +76,6 @@ std::string Printable(const std::string& text) {
   }
   return out;
 }
-
-void ReportMember(const std::string& where, const char* key, const char* kind) {
-  std::cout << where << ": key \"" << key << "\" is missing or not " << kind << std::endl;
-}
-}  // namespace
 
 JsonSerializer::JsonSerializer() = default;
 
@@ -299,7 +298,7 @@ void JsonSerializer::WriteFloat(float value) {
 }
 void JsonSerializer::WriteString(const std::string& value) {
   if (!IsUtf8(value)) {
-    if (!badTextSeen) badText = Printable(value.substr(0, 60));
+    if (!badTextSeen) badText = JsonSerializer::Printable(value.substr(0, 60));
     badTextSeen = true;
     writer->String("");
     return;

@@ -53,6 +53,9 @@ class JsonSerializer : public Serializer {
   bool LastWriteSucceeded() const { return lastWriteOk; }
   /// The path of the file opened last (for messages).
   const std::string& CurrentPath() const { return path; }
+  /// text with bytes that are not printable ASCII (and the backslash) as \xNN, so whatever a file
+  /// or a player typed stays one readable line and cannot drive the terminal.
+  static std::string Printable(const std::string& text);
 
   // Value readers: a value of the wrong type yields 0, 0.0f, "" or (0, 0, 0).
   static std::int32_t ReadInt(const rapidjson::Value& value);

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "data/JsonSerializer.h"
 #include "data/LevelReader.h"
 #include "data/LevelWriter.h"
 #include "engine/EditorState.h"
@@ -72,27 +73,10 @@ ObjectMap* LiveObjects() {
   return request.objectMap;
 }
 
-// The refused name is shown with its control and non-ASCII bytes as \xNN, so that whatever was
-// typed stays on one line and cannot drive the terminal.
-std::string Printable(const std::string& text) {
-  static const char kHex[] = "0123456789abcdef";
-  std::string out;
-  for (unsigned char c : text) {
-    if (c >= 0x20 && c < 0x7f && c != '\\') {
-      out += static_cast<char>(c);
-    } else {
-      out += "\\x";
-      out += kHex[c >> 4];
-      out += kHex[c & 0xf];
-    }
-  }
-  return out;
-}
-
 // Loads and saves are stopped before any clearing when the name could not be a level file.
 bool AcceptLevelName(const std::string& name, const char* what) {
   if (IsValidLevelName(name)) return true;
-  std::cout << what << " refused: level name \"" << Printable(name)
+  std::cout << what << " refused: level name \"" << JsonSerializer::Printable(name)
             << "\" must be 1 to 31 letters, digits, '_' or '-'" << std::endl;
   return false;
 }
