@@ -22,21 +22,9 @@
 #include "objects/ComponentRegistry.h"
 #include "objects/ObjectClasses.h"
 #include "platform/MessageBox.h"
+#include "support/WindowStub.h"
 
 namespace {
-
-/// Answers MSG_INIT_GRAPHICS with the window, as the window system does.
-class WindowStub : public System {
- public:
-  explicit WindowStub(SDL_Window* window_) : window(window_) {}
-  Message* HandleMessage(Message* message) override {
-    if (message->id == MSG_INIT_GRAPHICS) static_cast<InitGraphics*>(message)->hwnd = window;
-    return message;
-  }
-  void Update(float) override {}
-  std::string GetName() override { return "Windows"; }
-  SDL_Window* window;
-};
 
 const char* const kTextures[] = {
     "Source Files/Assets/Textures/Test/Red.png", "Source Files/Assets/Textures/Test/Green.png",

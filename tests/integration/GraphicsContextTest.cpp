@@ -12,21 +12,9 @@
 #include "graphics/Graphics.h"
 #include "graphics/Model.h"
 #include "platform/MessageBox.h"
+#include "support/WindowStub.h"
 
 namespace {
-
-/// Hands out the window as the window system does.
-class WindowStub : public System {
- public:
-  explicit WindowStub(SDL_Window* window_) : window(window_) {}
-  Message* HandleMessage(Message* message) override {
-    if (message->id == MSG_INIT_GRAPHICS) static_cast<InitGraphics*>(message)->hwnd = window;
-    return message;
-  }
-  void Update(float) override {}
-  std::string GetName() override { return "Windows"; }
-  SDL_Window* window;
-};
 
 TEST(GraphicsContextTest, AWindowWithoutOpenGlIsReportedAndNothingIsDrawn) {
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
