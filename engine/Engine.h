@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/EditorState.h"
+#include "engine/GameRandom.h"
 #include "engine/Messages.h"
+#include "engine/StateRecords.h"
 
 class System;
 
@@ -59,4 +61,8 @@ class Engine {
   DeviceContext deviceContext = nullptr;
   /// False in tests that step frames as fast as the machine allows with a real clock.
   bool limitFrameRate = true;
+  /// Every subsystem's state record; a new engine starts them all afresh.
+  StateRecords records;
+  /// The seeded generator of the match (the game seeds it at start-up).
+  GameRandom random;
 };
