@@ -148,8 +148,8 @@ void BuffGenerator::Update(float dt) {
   patternTimer += dt;
   healthTimer += dt;
 
-  std::random_device device;
-  std::mt19937 random(device());
+  // The match's seeded stream, so one seed replays the same power-up moves.
+  std::mt19937& random = Engine::Instance ? Engine::Instance->random.gameplay : loneRandom;
   RefreshObjects();
 
   MoveHealthPickup(random);

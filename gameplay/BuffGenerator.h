@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/GameRandom.h"
 #include "engine/Messages.h"
 #include "engine/System.h"
 #include "engine/Vec3.h"
@@ -51,6 +52,8 @@ class BuffGenerator : public System {
   Vec3 healthSpot{35.0f, -35.0f, 0.0f};
   /// Entry n names pattern n.
   std::vector<std::int32_t> patternNumbers;
+  /// Draws of a generator updated without an engine: a fixed seed, so such runs repeat too.
+  std::mt19937 loneRandom{GameRandom::kDefaultSeed};
 
  private:
   void RefreshObjects();

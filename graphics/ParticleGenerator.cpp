@@ -1,8 +1,8 @@
 #include "graphics/ParticleGenerator.h"
 
-#include <cstdlib>
 #include <iostream>
 
+#include "engine/Engine.h"
 #include "graphics/GLContext.h"
 
 ParticleGenerator::ParticleGenerator(unsigned int amount_)
@@ -49,11 +49,13 @@ unsigned int ParticleGenerator::FirstFree() const {
 
 void ParticleGenerator::Emit(float dt, float x, float y, float offsetX, float offsetY) {
   if (amount == 0 || particles.size() < amount) return;
+  // The cosmetic stream: trails never shift a gameplay draw, and a seed repeats them too.
+  std::mt19937& random = Engine::Instance ? Engine::Instance->random.cosmetic : loneRandom;
   for (int n = 0; n < 2; ++n) {
     const unsigned int index = FirstFree();
     LastUsed() = index;
-    const float r = static_cast<float>((std::rand() % 100) - 50) / 10.0f;
-    const float c = static_cast<float>(std::rand() % 100) / 100.0f + 0.5f;
+    const float r = static_cast<float>(GameRandom::Below(random, 100) - 50) / 10.0f;
+    const float c = static_cast<float>(GameRandom::Below(random, 100)) / 100.0f + 0.5f;
     Particle& p = particles[index];
     p.position[0] = x + offsetX + r;
     p.position[1] = y + offsetY + r;

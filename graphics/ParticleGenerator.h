@@ -4,9 +4,11 @@
 // where it is.
 #include <GL/glew.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
+#include "engine/GameRandom.h"
 #include "graphics/Model.h"
 #include "graphics/Shader.h"
 
@@ -42,6 +44,8 @@ class ParticleGenerator {
   GLuint vertexArray = 0;
   Model textureHolder;
   GLuint program = 0;
+  /// Draws of a generator used without an engine: a fixed seed, so such runs repeat too.
+  std::mt19937 loneRandom{GameRandom::kDefaultSeed};
 
  private:
   unsigned int FirstFree() const;

@@ -123,7 +123,9 @@ void HitPlayer(int player) {
 }
 
 void PlayExplosion(std::int32_t spikeType) {
-  const int draw = gCollisionState.explosionPick(gCollisionState.explosionRandom);
+  std::mt19937& stream =
+      Engine::Instance ? Engine::Instance->random.gameplay : gCollisionState.explosionRandom;
+  const int draw = gCollisionState.explosionPick(stream);
   SendSound(MSG_SFX_EXPLOSION_1 + draw, spikeType);
 }
 

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <random>
 
+#include "engine/GameRandom.h"
+
 class Body;
 
 /// The process-wide state of the collision rules: one record, so that tests can reset it and a
@@ -16,8 +18,9 @@ struct CollisionState {
   std::int32_t hitCount2 = 0;
   /// Seconds a character has been held by traps; released for one step after 1.5 s.
   float trapTimer = 0.0f;
-  /// Picks one of the three explosion sounds; seeded once from the random device.
-  std::mt19937 explosionRandom{std::random_device{}()};
+  /// Picks one of the three explosion sounds when no engine runs (with one, the match's gameplay
+  /// stream is drawn instead); a fixed seed, so those runs repeat as well.
+  std::mt19937 explosionRandom{GameRandom::kDefaultSeed};
   std::uniform_int_distribution<int> explosionPick{0, 2};
 };
 
