@@ -7,14 +7,11 @@
 
 #include "graphics/FrameReadback.h"
 #include "graphics/GLContext.h"
+#include "graphics/GraphicsState.h"
 
-namespace {
-FrameImage* gPendingCapture = nullptr;
-}
+void RequestFrameCapture(FrameImage* target) { GraphicsRecord().pendingCapture = target; }
 
-void RequestFrameCapture(FrameImage* target) { gPendingCapture = target; }
-
-bool FrameCapturePending() { return gPendingCapture != nullptr; }
+bool FrameCapturePending() { return GraphicsRecord().pendingCapture != nullptr; }
 
 void ReadWindowPixels(int width, int height, FrameImage& image) {
   image = FrameImage{};
@@ -34,9 +31,10 @@ void ReadWindowPixels(int width, int height, FrameImage& image) {
 }
 
 void FinishFrameCapture(int width, int height, bool glReady) {
-  if (!gPendingCapture) return;
-  FrameImage* target = gPendingCapture;
-  gPendingCapture = nullptr;
+  FrameImage*& pending = GraphicsRecord().pendingCapture;
+  if (!pending) return;
+  FrameImage* target = pending;
+  pending = nullptr;
   if (glReady) {
     ReadWindowPixels(width, height, *target);
   } else {

@@ -1,11 +1,9 @@
 #include "graphics/GLContext.h"
 
-namespace {
-bool gGLReady = false;
-}
+#include "graphics/GraphicsState.h"
 
-bool GLReady() { return gGLReady; }
-void SetGLReady(bool ready) { gGLReady = ready; }
+bool GLReady() { return GraphicsRecord().glReady; }
+void SetGLReady(bool ready) { GraphicsRecord().glReady = ready; }
 
 void CreateQuadBuffers(const float* vertices, GLsizeiptr bytes, GLuint& vertexArray,
                        GLuint& vertexBuffer) {

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "graphics/FrameReadback.h"
 #include "graphics/GLContext.h"
+#include "graphics/GraphicsState.h"
 #include "graphics/Model.h"
 #include "graphics/ModelComponent.h"
 #include "objects/ObjectClasses.h"
@@ -15,11 +16,6 @@
 #include "platform/VirtualKeys.h"
 
 namespace {
-
-/// The last drawn model of each player's character; the bars are placed from their transforms.
-Model* gPlayerModels[2] = {nullptr, nullptr};
-/// Runs freely and wraps at one second; a caption is shown until the next wrap.
-float gCaptionTimer = 0.0f;
 
 /// World to canvas pixels: one world unit is 64 pixels across and 36 up.
 float PixelX(double x, double shift) { return static_cast<float>((x + shift) * 64.0); }
@@ -34,8 +30,9 @@ bool IsTrail(const std::string& name, char player) {
 
 Graphics::Graphics() {
   std::cout << "Creating Graphics" << std::endl;
-  gPlayerModels[0] = gPlayerModels[1] = nullptr;
-  gCaptionTimer = 0.0f;
+  GraphicsState& state = GraphicsRecord();
+  state.playerModels[0] = state.playerModels[1] = nullptr;
+  state.captionTimer = 0.0f;
 }
 
 Graphics::~Graphics() {
@@ -44,7 +41,8 @@ Graphics::~Graphics() {
   DestroyAllModels();
   if (context) SDL_GL_DeleteContext(context);
   context = nullptr;
-  gPlayerModels[0] = gPlayerModels[1] = nullptr;
+  GraphicsState& state = GraphicsRecord();
+  state.playerModels[0] = state.playerModels[1] = nullptr;
 }
 
 bool Graphics::CreateContext() {
@@ -114,7 +112,7 @@ Model* Graphics::CreateModel(const std::string& spritePath, const std::string& o
 }
 
 void Graphics::DestroyModel(Model* model) {
-  for (Model*& recorded : gPlayerModels) {
+  for (Model*& recorded : GraphicsRecord().playerModels) {
     if (recorded == model) recorded = nullptr;
   }
   delete model;
@@ -227,12 +225,13 @@ Message* Graphics::HandleMessage(Message* message) {
 }
 
 void Graphics::DrawModels(float dt, const Mat3& view) {
+  Model** playerModels = GraphicsRecord().playerModels;
   for (Model* model : models) {
     GameObject* object = OwnerOf(model);
     if (object && object->isPlayer) {
       const int side = PlayerSide(object);
       if (side >= 0) {
-        gPlayerModels[side] = model;
+        playerModels[side] = model;
         const float x = model->transform.m[6];
         const float y = model->transform.m[7];
         textRenderer.RenderText(side == 0 ? "P1" : "P2", PixelX(x, 9.8), PixelY(y, 11.5), 0.5f,
@@ -242,7 +241,7 @@ void Graphics::DrawModels(float dt, const Mat3& view) {
     const bool hpBar = model->name == "HP";
     if (hpBar || model->name == "ProBar") {
       const int side = PlayerSide(object);
-      const Model* player = side >= 0 ? gPlayerModels[side] : nullptr;
+      const Model* player = side >= 0 ? playerModels[side] : nullptr;
       if (player) {
         model->transform.m[6] = player->transform.m[6];
         model->transform.m[7] = player->transform.m[7] + (hpBar ? 1.0f : 1.1f);
@@ -262,16 +261,17 @@ void Graphics::DrawModels(float dt, const Mat3& view) {
 }
 
 void Graphics::DrawCaption(float dt) {
-  if (gCaptionTimer >= 1.0f) {
+  float& timer = GraphicsRecord().captionTimer;
+  if (timer >= 1.0f) {
     captionKind = 0;
-    gCaptionTimer = 0.0f;
+    timer = 0.0f;
   }
   static const char* const kCaptions[] = {"Speed x2", "Scale Up", "Scale Down"};
   if (captionKind >= 1 && captionKind <= 3) {
     textRenderer.RenderText(kCaptions[captionKind - 1], PixelX(captionPosition[0], 9.5),
                             PixelY(captionPosition[1], 10.0), 0.5f, Vec3{1.0f, 1.0f, 0.0f});
   }
-  gCaptionTimer += dt;
+  timer += dt;
 }
 
 void Graphics::Update(float dt) {

@@ -7,11 +7,10 @@
 #include "engine/EditorState.h"
 #include "engine/Engine.h"
 #include "graphics/GLContext.h"
+#include "graphics/GraphicsState.h"
 #include "graphics/ModelComponent.h"
 
 namespace {
-
-int gModelCount = 0;
 
 bool IsCharacter(const std::string& name) {
   return name == "Rooster" || name == "Monkey" || name == "Tiger" || name == "Sheep";
@@ -35,14 +34,11 @@ void PulseTint::Step() {
   for (int i = 0; i < 3; ++i) rgba[i] += step;
 }
 
-PulseTint& SharedPulseTint() {
-  static PulseTint tint;
-  return tint;
-}
+PulseTint& SharedPulseTint() { return GraphicsRecord().pulse; }
 
-int Model::NextId() { return gModelCount; }
+int Model::NextId() { return GraphicsRecord().modelCount; }
 
-Model::Model() : id(gModelCount++) { outlines.emplace_back(); }
+Model::Model() : id(GraphicsRecord().modelCount++) { outlines.emplace_back(); }
 
 Model::~Model() {
   if (component) component->model = nullptr;

@@ -11,6 +11,7 @@
 
 #include "graphics/AnimationFile.h"
 #include "graphics/DebugBox.h"
+#include "graphics/GraphicsState.h"
 #include "graphics/Mat3.h"
 
 class ModelComponent;
@@ -77,11 +78,5 @@ class Model {
   int textureLoads = 0;
 };
 
-/// The tint shared by every model that is neither flashing nor the background: a grey that
-/// pulses between 0.6 and 1.0, one small step each time a model is drawn with it.
-struct PulseTint {
-  float rgba[4] = {0.7f, 0.7f, 0.7f, 1.0f};
-  bool up = false;
-  void Step();
-};
+/// The pulse of the graphics record.
 PulseTint& SharedPulseTint();

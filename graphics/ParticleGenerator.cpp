@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "graphics/GLContext.h"
+#include "graphics/GraphicsState.h"
 
 ParticleGenerator::ParticleGenerator(unsigned int amount_)
     : particles(amount_), amount(amount_) {
@@ -15,10 +16,7 @@ ParticleGenerator::ParticleGenerator(unsigned int amount_)
   projection[15] = 1.0f;
 }
 
-unsigned int& ParticleGenerator::LastUsed() {
-  static unsigned int lastUsed = 0;
-  return lastUsed;
-}
+unsigned int& ParticleGenerator::LastUsed() { return GraphicsRecord().particleLastUsed; }
 
 void ParticleGenerator::Initialize(const std::string& texturePath) {
   std::cout << "INITIALIZE PARTICLESYSTEM" << std::endl;
