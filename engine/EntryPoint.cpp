@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <random>
 #include <system_error>
 
 #include "data/JsonSerializer.h"
@@ -66,6 +67,8 @@ int RunCritterArena() {
   if (!StartPlatform()) return 1;
 
   Engine* engine = new Engine();
+  // Each launch plays differently, as players expect; tests seed a fixed value instead.
+  engine->random.Seed(std::random_device{}());
   InputState* input = new InputState();
   RegisterGameSystems(*engine, settings);
   engine->InitializeAllSystems();
