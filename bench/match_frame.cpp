@@ -37,13 +37,13 @@ std::vector<Vec3> SpawnPoints(int level) {
 /// then, charging throws and letting go of them.
 void HoldKeys(std::uint8_t* keys, long n) {
   const bool right = (n / 90) % 2 == 0;
-  keys['D'] = right;
-  keys['A'] = !right;
+  keys[std::uint8_t{'D'}] = right;
+  keys[std::uint8_t{'A'}] = !right;
   keys[VK_LEFT] = right;
   keys[VK_RIGHT] = !right;
-  keys['W'] = keys[VK_UP] = n % 45 < 5;
-  keys['Y'] = keys['K'] = n % 40 < 25;
-  keys['T'] = keys['J'] = n % 150 > 140;
+  keys[std::uint8_t{'W'}] = keys[VK_UP] = n % 45 < 5;
+  keys[std::uint8_t{'Y'}] = keys[std::uint8_t{'K'}] = n % 40 < 25;
+  keys[std::uint8_t{'T'}] = keys[std::uint8_t{'J'}] = n % 150 > 140;
 }
 
 void BM_MatchFrame(benchmark::State& state) {

@@ -136,7 +136,7 @@ void BuffGenerator::RerollKinds(std::mt19937& random) {
 }
 
 void BuffGenerator::HandleDebugKey() {
-  if (!gInputState || gInputState->keyLatch || !gInputState->keys['N']) return;
+  if (!gInputState || gInputState->keyLatch || !gInputState->keys[std::uint8_t{'N'}]) return;
   gInputState->keyLatch = 1;
   std::cout << "N is pressed: " << patternPeriod << std::endl;
   patternPeriod = patternPeriod == kLongPeriod ? kShortPeriod : kLongPeriod;

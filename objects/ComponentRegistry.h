@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "engine/Messages.h"
+// Complete, not declared: RegisterComponent deletes prototypes through GameComponent*.
+#include "objects/GameComponent.h"
 
-class GameComponent;
 class GameObject;
 class Model;
 

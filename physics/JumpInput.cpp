@@ -9,5 +9,5 @@ bool JumpInputHeld() {
   constexpr int kButtonA = static_cast<int>(GamepadButton::A);
   if (gamepad1.down[kButtonA] || gamepad2.down[kButtonA]) return true;
   if (!gInputState) return false;
-  return gInputState->keys['W'] != 0 || gInputState->keys[VK_UP] != 0;
+  return gInputState->keys[std::uint8_t{'W'}] != 0 || gInputState->keys[VK_UP] != 0;
 }

@@ -219,7 +219,7 @@ const RuleCase kRules[] = {
     {"holding jump on a bounce pad gains 13 per pass up to 40, then 35",
      [](Scene& s) {
        InputState input;
-       input.keys['W'] = 1;
+       input.keys[std::uint8_t{'W'}] = 1;
        Body* pad = s.Thing(OBJECT_BOUNCE_PAD, {0.0f, 0.0f, 0.0f});
        Body* c = s.Character(0, {0.0f, 0.9f, 0.0f});
        c->jumping = true;

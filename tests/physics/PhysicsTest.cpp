@@ -64,7 +64,6 @@ TEST(PhysicsSettingsTest, BrokenFilesAndKeysPrintALineAndKeepTheDefault) {
       {"negative cap", "{\"Gravity\": [0, -3, 0], \"Velocity\": -5, \"Velocity Square\": 25}", "negative"},
       {"negative limit", "{\"Gravity\": [0, -3, 0], \"Velocity\": 5, \"Velocity Square\": -25}", "negative"},
   };
-  const PhysicsSettings defaults;
   for (const BrokenCase& c : cases) {
     ScratchSettings file("physics_test_broken", c.text);
     Physics physics;

@@ -51,7 +51,7 @@ TEST(EventPump, AReleaseInALaterFrameIsNotHeldBack) {
   bed.Step();
   PushKeyEvent('Y', false);
   bed.Step();
-  EXPECT_EQ(gInputState->keys['Y'], 0);
+  EXPECT_EQ(gInputState->keys[std::uint8_t{'Y'}], 0);
 }
 
 TEST(EventPump, OnlyTheTappedKeyWaitsTheOthersGoOnInOrder) {
@@ -64,12 +64,12 @@ TEST(EventPump, OnlyTheTappedKeyWaitsTheOthersGoOnInOrder) {
   PushKeyEvent('D', false);
   PushKeyEvent('A', true);
   bed.Step();
-  EXPECT_EQ(gInputState->keys['W'], 1);
-  EXPECT_EQ(gInputState->keys['D'], 0);
-  EXPECT_EQ(gInputState->keys['A'], 1);
+  EXPECT_EQ(gInputState->keys[std::uint8_t{'W'}], 1);
+  EXPECT_EQ(gInputState->keys[std::uint8_t{'D'}], 0);
+  EXPECT_EQ(gInputState->keys[std::uint8_t{'A'}], 1);
   bed.Step();
-  EXPECT_EQ(gInputState->keys['W'], 0);
-  EXPECT_EQ(gInputState->keys['A'], 1);
+  EXPECT_EQ(gInputState->keys[std::uint8_t{'W'}], 0);
+  EXPECT_EQ(gInputState->keys[std::uint8_t{'A'}], 1);
 
   std::vector<std::uint32_t> order;
   for (const Received& r : bed.overlay->WindowMessages()) {

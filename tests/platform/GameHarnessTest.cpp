@@ -29,9 +29,9 @@ TEST(GameHarness, KeysTapsAndPadsReachTheGame) {
   h.Step(2);
   h.TapKey('W');
   h.Step();
-  EXPECT_EQ(gInputState->keys['W'], 1);
+  EXPECT_EQ(gInputState->keys[std::uint8_t{'W'}], 1);
   h.Step();
-  EXPECT_EQ(gInputState->keys['W'], 0);
+  EXPECT_EQ(gInputState->keys[std::uint8_t{'W'}], 0);
 
   h.MoveMouse(640, 360);
   h.PressMouse(SDL_BUTTON_LEFT);

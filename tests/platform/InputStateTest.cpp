@@ -19,7 +19,7 @@ namespace {
 TEST(InputState, ATriggeredKeyBlocksEveryTriggerUntilSomeRelease) {
   InputState input;
   input.keys[VK_RETURN] = 1;
-  input.keys['A'] = 1;
+  input.keys[std::uint8_t{'A'}] = 1;
   EXPECT_TRUE(IsKeyTriggered(VK_RETURN));
   EXPECT_FALSE(IsKeyTriggered(VK_RETURN));
   EXPECT_FALSE(IsKeyTriggered('A'));
