@@ -18,6 +18,8 @@
 
 #include "engine/Vec3.h"
 
+class ProblemReport;
+
 class Serializer {
  public:
   virtual ~Serializer() = default;
@@ -64,18 +66,20 @@ class JsonSerializer : public Serializer {
   static Vec3 ReadVec3(const rapidjson::Value& value);
 
   // Member readers: true when object holds key with the right type; otherwise one line
-  // "<where>: key "<key>" is missing or not <kind>" and out is left as it was.
+  // "<where>: key "<key>" is missing or not <kind>" and out is left as it was. Given a report,
+  // the line goes through it (and so names its file and counts towards its limit).
   static bool ReadIntMember(const rapidjson::Value& object, const char* key, std::int32_t& out,
-                            const std::string& where);
+                            const std::string& where, ProblemReport* report = nullptr);
   static bool ReadFloatMember(const rapidjson::Value& object, const char* key, float& out,
-                              const std::string& where);
+                              const std::string& where, ProblemReport* report = nullptr);
   static bool ReadStringMember(const rapidjson::Value& object, const char* key, std::string& out,
-                               const std::string& where);
+                               const std::string& where, ProblemReport* report = nullptr);
   static bool ReadVec3Member(const rapidjson::Value& object, const char* key, Vec3& out,
-                             const std::string& where);
+                             const std::string& where, ProblemReport* report = nullptr);
   /// Finds an array member, reporting like the readers above.
   static const rapidjson::Value* ArrayMember(const rapidjson::Value& object, const char* key,
-                                             const std::string& where);
+                                             const std::string& where,
+                                             ProblemReport* report = nullptr);
 
   // Writer helpers (after BeginWrite).
   void WriteKey(const char* key);

@@ -18,6 +18,10 @@ class ModelComponent : public GameComponent {
   ModelComponent& operator=(const ModelComponent&) = delete;
 
   GameComponent* CreateWithModel(GameObject* owner_, Model* model_) override;
+  /// A level file's model: "Sprite Path", "Animate Path" ("0" for none) and "Z Order", then a
+  /// model asked of graphics.
+  GameComponent* CreateFromLevel(GameObject* owner_, LevelFields& fields) override;
+  void WriteLevelFields(JsonSerializer& out) override;
   void Initialize() override {}
   /// MSG_SET_PAUSE toggles the animation pause (whatever its value); MSG_SET_FRAME sets the frame.
   Message* HandleMessage(Message* message) override;

@@ -3,8 +3,8 @@
 #include <iostream>
 
 #include "data/JsonSerializer.h"
-#include "data/LevelReader.h"
-#include "data/LevelWriter.h"
+#include "objects/LevelReader.h"
+#include "objects/LevelWriter.h"
 #include "engine/EditorState.h"
 #include "engine/Engine.h"
 #include "engine/Messages.h"

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/JsonSerializer.h"
 #include "engine/Engine.h"
 #include "engine/Messages.h"
 #include "engine/System.h"
@@ -26,6 +27,7 @@
 #include "objects/GameObject.h"
 #include "objects/GameObjectFactory.h"
 #include "objects/GameObjectManager.h"
+#include "objects/LevelFields.h"
 
 namespace objects_test {
 
@@ -82,6 +84,53 @@ class RecordingComponent : public GameComponent {
     c->model = newModel;
     return c;
   }
+  /// Standing in for a kind of the level file, it reads that kind's keys as the real component
+  /// would; what a save writes for it are the keys with empty values (it holds no real sprite,
+  /// body or menu item).
+  GameComponent* CreateFromLevel(GameObject* newOwner, LevelFields& fields) override {
+    if (name == "Body") {
+      float newMass = 0.0f;
+      return fields.Float("Mass", newMass) ? CreateWithMass(newOwner, newMass) : nullptr;
+    }
+    if (IsMenuKind()) {
+      std::int32_t newMenuType = 0;
+      return fields.Int("PType", newMenuType) ? CreateWithType(newOwner, newMenuType) : nullptr;
+    }
+    if (name == "Model") {
+      std::string sprite;
+      std::string animation;
+      std::int32_t zOrder = 0;
+      if (!fields.String("Sprite Path", sprite) || !fields.String("Animate Path", animation) ||
+          !fields.Int("Z Order", zOrder)) {
+        return nullptr;
+      }
+      CreateModelMessage create(sprite, newOwner->name,
+                                animation == "0" ? nullptr : animation.c_str(), zOrder);
+      if (Engine::Instance) Engine::Instance->SendToSystem("Graphics", &create);
+      if (!create.model) {
+        fields.Problem("no model was made for \"" + sprite + "\"");
+        return nullptr;
+      }
+      return CreateWithModel(newOwner, create.model);
+    }
+    return Create(newOwner);
+  }
+  void WriteLevelFields(JsonSerializer& out) override {
+    if (name == "Body") {
+      out.WriteKey("Mass");
+      out.WriteFloat(0.0f);
+    } else if (IsMenuKind()) {
+      out.WriteKey("PType");
+      out.WriteInt(0);
+    } else if (name == "Model") {
+      out.WriteKey("Sprite Path");
+      out.WriteString("");
+      out.WriteKey("Animate Path");
+      out.WriteString("0");
+      out.WriteKey("Z Order");
+      out.WriteInt(0);
+    }
+  }
   void Initialize() override { Note("init"); }
   Message* HandleMessage(Message* message) override {
     Note("msg " + std::to_string(message->id));
@@ -113,6 +162,9 @@ class RecordingComponent : public GameComponent {
   std::function<void()> onUpdate;
 
  private:
+  bool IsMenuKind() const {
+    return name == "PauseMenuComponent" || name == "MenuComponent" || name == "OptionComponent";
+  }
   RecordingComponent* Clone(GameObject* newOwner) {
     auto* c = new RecordingComponent(name, log, tag);
     c->owner = newOwner;

@@ -1,4 +1,4 @@
-#include "data/LevelReader.h"
+#include "objects/LevelReader.h"
 
 #include <gtest/gtest.h>
 

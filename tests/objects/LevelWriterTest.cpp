@@ -1,4 +1,4 @@
-#include "data/LevelWriter.h"
+#include "objects/LevelWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 
 #include "data/BuffPatterns.h"
 #include "data/JsonSerializer.h"
-#include "data/LevelReader.h"
+#include "objects/LevelReader.h"
 #include "objects/ModelAccess.h"
 #include "objects/ObjectsTestWorld.h"
 #include "physics/Body.h"
