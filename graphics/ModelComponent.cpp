@@ -94,6 +94,30 @@ void ModelComponent::Update(float /*dt*/) {
 
 void ModelComponent::EditorUI(bool /*reload*/) {}
 
+void ModelComponent::ShowFrame(std::int32_t frame) {
+  if (model) model->SetFrame(frame);
+}
+
+void ModelComponent::SetHitFlash(bool flash) {
+  if (model) model->hitFlash = flash;
+}
+
+void ModelComponent::SetZOrder(std::int32_t zOrder) {
+  if (model) model->zOrder = zOrder;
+}
+
+void ModelComponent::FollowOwner() {
+  if (model && owner) {
+    model->transform = SpriteTransform(owner->position, owner->scale, owner->rotation);
+  }
+}
+
+Model* ObjectModel(const GameObject* object) {
+  auto* component =
+      object ? dynamic_cast<ModelComponent*>(object->GetComponent(COMPONENT_MODEL)) : nullptr;
+  return component ? component->model : nullptr;
+}
+
 void ModelComponent::OnDestroy() { RemoveModel(); }
 
 void ModelComponent::RemoveModel() {

@@ -3,17 +3,17 @@
 #include <iostream>
 
 #include "data/JsonSerializer.h"
-#include "objects/LevelReader.h"
-#include "objects/LevelWriter.h"
 #include "engine/EditorState.h"
 #include "engine/Engine.h"
 #include "engine/Messages.h"
 #include "objects/ComponentRegistry.h"
 #include "objects/GameComponent.h"
 #include "objects/GameObject.h"
+#include "objects/LevelReader.h"
 #include "objects/LevelTheme.h"
-#include "objects/ModelAccess.h"
+#include "objects/LevelWriter.h"
 #include "objects/ObjectClasses.h"
+#include "objects/SpriteControl.h"
 
 namespace {
 // Factories still registered when the process ends (no engine shut down) go with the registry.
@@ -200,7 +200,7 @@ void GameObjectFactory::CreateFromEditor(Message* message) {
       }
     }
   }
-  if (Model* model = ObjectModel(object)) SetModelZOrder(model, request->zOrder);
+  if (SpriteControl* sprite = ObjectSprite(object)) sprite->SetZOrder(request->zOrder);
 }
 
 void GameObjectFactory::LoadLevelFile(Message* message) {

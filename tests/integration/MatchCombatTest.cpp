@@ -12,8 +12,9 @@
 #include "gameplay/BuffGenerator.h"
 #include "gameplay/ProjectileShooter.h"
 #include "graphics/Model.h"
+#include "graphics/ModelComponent.h"
 #include "objects/GameObjectManager.h"
-#include "objects/ModelAccess.h"
+#include "objects/MatchEnd.h"
 #include "physics/Collision.h"
 #include "platform/VirtualKeys.h"
 
@@ -188,7 +189,7 @@ TEST_F(MatchCombatTest, SevenHitsEndTheMatchWithPlayerOnesWin) {
   // The seventh hit decides the match: the counters start again and the countdown runs.
   EXPECT_EQ(gCollisionState.hitCount2, 0);
   EXPECT_GT(manager->resultCountdown, 1.9f);
-  EXPECT_TRUE(matchOver);
+  EXPECT_TRUE(CurrentMatchEnd().matchOver);
   EXPECT_TRUE(recorder->results.empty());
 
   int frames = 0;

@@ -7,7 +7,7 @@
 
 #include "MatchSetup.h"
 #include "graphics/Model.h"
-#include "objects/ModelAccess.h"
+#include "graphics/ModelComponent.h"
 #include "objects/LevelTheme.h"
 #include "physics/Collision.h"
 #include "platform/VirtualKeys.h"

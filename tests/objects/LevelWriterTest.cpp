@@ -15,8 +15,9 @@
 #include "data/BuffPatterns.h"
 #include "data/JsonSerializer.h"
 #include "objects/LevelReader.h"
-#include "objects/ModelAccess.h"
 #include "objects/ObjectsTestWorld.h"
+#include "graphics/Model.h"
+#include "graphics/ModelComponent.h"
 #include "physics/Body.h"
 #include "support/GameHarness.h"
 
@@ -181,9 +182,11 @@ std::vector<std::string> Describe(ObjectMap& map) {
       }
       for (GameComponent* c : o->components) {
         line += " " + c->GetName() + "#" + std::to_string(c->type);
-        if (const Model* model = ComponentModel(c)) {
-          line += "(" + ModelTexturePath(model) + "|" + ModelAnimationName(model) + "|" +
-                  std::to_string(ModelZOrder(model)) + ")";
+        if (auto* modelComponent = dynamic_cast<ModelComponent*>(c)) {
+          const Model* model = modelComponent->model;
+          line += "(" + (model ? model->texturePath : "") + "|" +
+                  (model ? model->animationName : "No Animation") + "|" +
+                  std::to_string(model ? model->zOrder : 0) + ")";
         }
         if (auto* body = dynamic_cast<Body*>(c)) line += "(" + std::to_string(body->mass) + ")";
       }
