@@ -219,11 +219,11 @@ void GameObjectFactory::LoadLevelFile(Message* message) {
   Broadcast(&resume);
 
   if (request->name == "Underwaterlevel") {
-    gUnderwaterLevel = true;
-    gWinterLevel = false;
+    CurrentLevelTheme().underwater = true;
+    CurrentLevelTheme().winter = false;
   } else {
-    gUnderwaterLevel = false;
-    gWinterLevel = request->name == "Winterlevel";
+    CurrentLevelTheme().underwater = false;
+    CurrentLevelTheme().winter = request->name == "Winterlevel";
   }
   // Components are bound later, by MSG_INIT_COMPONENTS from whoever asked for the load.
   ReadLevel(serializer, request->name);

@@ -45,7 +45,9 @@ EntryCheck CheckObject(const Value& entry, ObjectEntry& out, ProblemReport& repo
     return EntryCheck::kBad;
   }
   // Power-ups exist only when the level has power-up patterns.
-  if ((out.type == 8 || out.type == 9) && gBuffPatterns == 0) return EntryCheck::kSkippedPowerUp;
+  if ((out.type == 8 || out.type == 9) && CurrentBuffPatterns().current == 0) {
+    return EntryCheck::kSkippedPowerUp;
+  }
   if (!JsonSerializer::ReadStringMember(entry, "Name", out.name, skipped, &report) ||
       !JsonSerializer::ReadStringMember(entry, "Factory", out.factory, skipped, &report)) {
     return EntryCheck::kBad;
@@ -118,10 +120,10 @@ bool ReadLevel(JsonSerializer& serializer, const std::string& name) {
   ProblemReport report(path);
   const Value* patterns = Find(root, "BUFFPATTERNS");
   if (patterns && patterns->IsInt()) {
-    gBuffPatterns = patterns->GetInt();
+    CurrentBuffPatterns().current = patterns->GetInt();
   } else {
     report.Line("BUFFPATTERNS", "is missing or not an integer; the power-up pattern stays " +
-                                    std::to_string(gBuffPatterns));
+                                    std::to_string(CurrentBuffPatterns().current));
   }
   const Value* objects = Find(root, "OBJECTS");
   if (!objects || !objects->IsArray()) {

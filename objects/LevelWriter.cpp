@@ -62,7 +62,7 @@ bool WriteLevel(JsonSerializer& serializer, const std::string& name) {
   serializer.BeginWrite();
   serializer.StartObject();
   serializer.WriteKey("BUFFPATTERNS");
-  serializer.WriteInt(gBuffPatterns);
+  serializer.WriteInt(CurrentBuffPatterns().current);
   serializer.WriteKey("OBJECTS");
   serializer.StartArray();
   for (auto& entry : *request.objectMap) {

@@ -5,6 +5,5 @@
 MatchEnd& CurrentMatchEnd() {
   if (Engine::Instance) return Engine::Instance->records.Get<MatchEnd>();
   static MatchEnd detached;
-  detached = MatchEnd{};
   return detached;
 }

@@ -10,5 +10,5 @@ struct MatchEnd {
   bool padCheckEnabled = true;
 };
 
-/// The running engine's record; a stand-in that nobody reads when there is no engine.
+/// The running engine's record; with no engine, one record of the process stands in.
 MatchEnd& CurrentMatchEnd();

@@ -173,10 +173,10 @@ void Body::Integrate(float dt) {
 
   const PhysicsSettings& settings = CurrentPhysicsSettings();
   gravity = settings.gravity;
-  if (gUnderwaterLevel) gravity *= kUnderwaterGravityScale;
+  if (CurrentLevelTheme().underwater) gravity *= kUnderwaterGravityScale;
   acceleration = gravity;
 
-  if (gWinterLevel) force.x += velocity.x * kWinterSlide;
+  if (CurrentLevelTheme().winter) force.x += velocity.x * kWinterSlide;
 
   velocity.x += (acceleration.x + inverseMass * force.x) * dt;
   velocity.y += (acceleration.y + inverseMass * force.y) * dt;

@@ -297,9 +297,9 @@ TEST(LevelWriterTest, PlayersBarsAndProjectilesAreNotSaved) {
   w.Make("ProjFactory", "ProBar");
   w.Make("ProjectilesFactory", "Egg", 7);
   w.Make("TilesFactory", "Tile", 3);
-  gBuffPatterns = 2;
+  CurrentBuffPatterns().current = 2;
   ASSERT_TRUE(Save(w, saved.name));
-  gBuffPatterns = 0;
+  CurrentBuffPatterns().current = 0;
   const std::string text = saved.Read();
   EXPECT_EQ(text.find("Rooster"), std::string::npos);
   EXPECT_EQ(text.find("HP1"), std::string::npos);
