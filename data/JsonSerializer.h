@@ -23,10 +23,8 @@ class ProblemReport;
 class Serializer {
  public:
   virtual ~Serializer() = default;
-  virtual bool Unused0() { return true; }
   virtual bool Parse() = 0;
   virtual void Close() = 0;
-  virtual bool Unused1() { return true; }
   virtual bool BeginWrite() = 0;
 };
 

@@ -33,7 +33,6 @@ class GameComponent {
   virtual GameComponent* CreateWithModel(GameObject* /*owner*/, Model* /*model*/) {
     return nullptr;
   }
-  virtual int Unused() { return 0; }
   /// Makes this prototype's component for owner from its level-file entry, reading the fields
   /// the kind stores there (a body its "Mass"). Null when one is missing or wrong: fields has
   /// reported it. Kinds without fields of their own are made by Create.
