@@ -218,13 +218,9 @@ void GameObjectFactory::LoadLevelFile(Message* message) {
   Message resume(MSG_RESUME);
   Broadcast(&resume);
 
-  if (request->name == "Underwaterlevel") {
-    CurrentLevelTheme().underwater = true;
-    CurrentLevelTheme().winter = false;
-  } else {
-    CurrentLevelTheme().underwater = false;
-    CurrentLevelTheme().winter = request->name == "Winterlevel";
-  }
+  LevelTheme& theme = CurrentLevelTheme();
+  theme.underwater = request->name == "Underwaterlevel";
+  theme.winter = request->name == "Winterlevel";
   // Components are bound later, by MSG_INIT_COMPONENTS from whoever asked for the load.
   ReadLevel(serializer, request->name);
 }
