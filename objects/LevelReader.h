@@ -2,7 +2,8 @@
 // Reading a level, screen or character file into the live world. The root is an object with
 // "BUFFPATTERNS" (integer) and "OBJECTS" (array of object entries: "Type", "Name", "Factory",
 // "Position", "Scale", "Rotation", "COMPONENTS"); each component entry names its kind in
-// "Component Type" and adds that kind's keys.
+// "Component Type" and adds that kind's keys, which the kind's component reads itself
+// (GameComponent::CreateFromLevel).
 //
 // Every file is outside input. Each entry is checked before anything is built from it: an object
 // entry with a missing key, a value of the wrong type or an unknown factory is reported in one
