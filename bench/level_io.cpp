@@ -5,8 +5,8 @@
 #include <iostream>
 #include <string>
 
-#include "data/LevelReader.h"
-#include "data/LevelWriter.h"
+#include "objects/LevelReader.h"
+#include "objects/LevelWriter.h"
 #include "objects/ObjectsTestWorld.h"
 
 namespace {

@@ -39,8 +39,8 @@ class Arena {
     engine.AddSystem(new Sink("Graphics"));
     engine.AddSystem(new Sink("Sound"));
     Physics::Instance = physics;
-    gUnderwaterLevel = false;
-    gWinterLevel = false;
+    CurrentLevelTheme().underwater = false;
+    CurrentLevelTheme().winter = false;
 
     // Per 20 bodies, a level's mix: two characters, six projectiles in flight, two spikes, eight
     // platforms and two pickups.

@@ -1,3 +1,9 @@
 #include "data/BuffPatterns.h"
 
-std::int32_t gBuffPatterns = 0;
+#include "engine/Engine.h"
+
+BuffPatterns& CurrentBuffPatterns() {
+  if (Engine::Instance) return Engine::Instance->records.Get<BuffPatterns>();
+  static BuffPatterns detached;
+  return detached;
+}

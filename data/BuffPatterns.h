@@ -4,4 +4,9 @@
 // types 8 and 9 in a level file are not created. Saving a level writes its current value.
 #include <cstdint>
 
-extern std::int32_t gBuffPatterns;
+struct BuffPatterns {
+  std::int32_t current = 0;
+};
+
+/// The running engine's record; with no engine, one record of the process stands in.
+BuffPatterns& CurrentBuffPatterns();

@@ -1,5 +1,8 @@
 #include "data/JsonSerializer.h"
 
+#include "data/ProblemReport.h"
+#include "data/Utf8.h"
+
 #include <cerrno>
 #include <cmath>
 #include <limits>
@@ -19,46 +22,14 @@ constexpr std::size_t kReadBufferSize = 65536;
 // turns text that is not UTF-8 into a parse error instead of strings the game cannot show.
 constexpr unsigned kParseFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag;
 
-// What the parser accepts: well-formed UTF-8 (no overlong forms, surrogates or values past
-// U+10FFFF).
-bool IsUtf8(const std::string& text) {
-  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-  const unsigned char* end = p + text.size();
-  while (p < end) {
-    const unsigned char c = *p;
-    if (c < 0x80) {
-      ++p;
-      continue;
-    }
-    // Lead byte: sequence length, smallest code point that needs it, and its payload bits.
-    std::size_t length = 0;
-    unsigned min = 0;
-    if ((c & 0xe0) == 0xc0) {
-      length = 2;
-      min = 0x80;
-    } else if ((c & 0xf0) == 0xe0) {
-      length = 3;
-      min = 0x800;
-    } else if ((c & 0xf8) == 0xf0) {
-      length = 4;
-      min = 0x10000;
-    } else {
-      return false;
-    }
-    unsigned code = c & (0x7fu >> length);
-    if (static_cast<std::size_t>(end - p) < length) return false;
-    for (std::size_t i = 1; i < length; ++i) {
-      if ((p[i] & 0xc0) != 0x80) return false;
-      code = (code << 6) | (p[i] & 0x3f);
-    }
-    if (code < min || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff)) return false;
-    p += length;
+void ReportMember(const std::string& where, const char* key, const char* kind,
+                  ProblemReport* report) {
+  const std::string what = std::string("key \"") + key + "\" is missing or not " + kind;
+  if (report) {
+    report->Line(where + ":", what);
+  } else {
+    std::cout << where << ": " << what << std::endl;
   }
-  return true;
-}
-
-void ReportMember(const std::string& where, const char* key, const char* kind) {
-  std::cout << where << ": key \"" << key << "\" is missing or not " << kind << std::endl;
 }
 }  // namespace
 
@@ -228,7 +199,8 @@ Vec3 JsonSerializer::ReadVec3(const rapidjson::Value& value) {
 }
 
 bool JsonSerializer::ReadIntMember(const rapidjson::Value& object, const char* key,
-                                   std::int32_t& out, const std::string& where) {
+                                   std::int32_t& out, const std::string& where,
+                                   ProblemReport* report) {
   if (object.IsObject()) {
     auto it = object.FindMember(key);
     if (it != object.MemberEnd() && it->value.IsInt()) {
@@ -236,12 +208,12 @@ bool JsonSerializer::ReadIntMember(const rapidjson::Value& object, const char* k
       return true;
     }
   }
-  ReportMember(where, key, "an integer");
+  ReportMember(where, key, "an integer", report);
   return false;
 }
 
 bool JsonSerializer::ReadFloatMember(const rapidjson::Value& object, const char* key, float& out,
-                                     const std::string& where) {
+                                     const std::string& where, ProblemReport* report) {
   if (object.IsObject()) {
     auto it = object.FindMember(key);
     if (it != object.MemberEnd() && it->value.IsNumber()) {
@@ -249,12 +221,13 @@ bool JsonSerializer::ReadFloatMember(const rapidjson::Value& object, const char*
       return true;
     }
   }
-  ReportMember(where, key, "a number");
+  ReportMember(where, key, "a number", report);
   return false;
 }
 
 bool JsonSerializer::ReadStringMember(const rapidjson::Value& object, const char* key,
-                                      std::string& out, const std::string& where) {
+                                      std::string& out, const std::string& where,
+                                      ProblemReport* report) {
   if (object.IsObject()) {
     auto it = object.FindMember(key);
     if (it != object.MemberEnd() && it->value.IsString()) {
@@ -262,12 +235,12 @@ bool JsonSerializer::ReadStringMember(const rapidjson::Value& object, const char
       return true;
     }
   }
-  ReportMember(where, key, "a string");
+  ReportMember(where, key, "a string", report);
   return false;
 }
 
 bool JsonSerializer::ReadVec3Member(const rapidjson::Value& object, const char* key, Vec3& out,
-                                    const std::string& where) {
+                                    const std::string& where, ProblemReport* report) {
   if (object.IsObject()) {
     auto it = object.FindMember(key);
     if (it != object.MemberEnd() && it->value.IsArray() && it->value.Size() >= 3 &&
@@ -276,17 +249,18 @@ bool JsonSerializer::ReadVec3Member(const rapidjson::Value& object, const char* 
       return true;
     }
   }
-  ReportMember(where, key, "an array of three numbers");
+  ReportMember(where, key, "an array of three numbers", report);
   return false;
 }
 
 const rapidjson::Value* JsonSerializer::ArrayMember(const rapidjson::Value& object,
-                                                    const char* key, const std::string& where) {
+                                                    const char* key, const std::string& where,
+                                                    ProblemReport* report) {
   if (object.IsObject()) {
     auto it = object.FindMember(key);
     if (it != object.MemberEnd() && it->value.IsArray()) return &it->value;
   }
-  ReportMember(where, key, "an array");
+  ReportMember(where, key, "an array", report);
   return nullptr;
 }
 

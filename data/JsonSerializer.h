@@ -18,13 +18,13 @@
 
 #include "engine/Vec3.h"
 
+class ProblemReport;
+
 class Serializer {
  public:
   virtual ~Serializer() = default;
-  virtual bool Unused0() { return true; }
   virtual bool Parse() = 0;
   virtual void Close() = 0;
-  virtual bool Unused1() { return true; }
   virtual bool BeginWrite() = 0;
 };
 
@@ -64,18 +64,20 @@ class JsonSerializer : public Serializer {
   static Vec3 ReadVec3(const rapidjson::Value& value);
 
   // Member readers: true when object holds key with the right type; otherwise one line
-  // "<where>: key "<key>" is missing or not <kind>" and out is left as it was.
+  // "<where>: key "<key>" is missing or not <kind>" and out is left as it was. Given a report,
+  // the line goes through it (and so names its file and counts towards its limit).
   static bool ReadIntMember(const rapidjson::Value& object, const char* key, std::int32_t& out,
-                            const std::string& where);
+                            const std::string& where, ProblemReport* report = nullptr);
   static bool ReadFloatMember(const rapidjson::Value& object, const char* key, float& out,
-                              const std::string& where);
+                              const std::string& where, ProblemReport* report = nullptr);
   static bool ReadStringMember(const rapidjson::Value& object, const char* key, std::string& out,
-                               const std::string& where);
+                               const std::string& where, ProblemReport* report = nullptr);
   static bool ReadVec3Member(const rapidjson::Value& object, const char* key, Vec3& out,
-                             const std::string& where);
+                             const std::string& where, ProblemReport* report = nullptr);
   /// Finds an array member, reporting like the readers above.
   static const rapidjson::Value* ArrayMember(const rapidjson::Value& object, const char* key,
-                                             const std::string& where);
+                                             const std::string& where,
+                                             ProblemReport* report = nullptr);
 
   // Writer helpers (after BeginWrite).
   void WriteKey(const char* key);

@@ -1,8 +1,8 @@
 #include "gameplay/BuffArt.h"
 
 #include "graphics/Model.h"
+#include "graphics/ModelComponent.h"
 #include "objects/GameObject.h"
-#include "objects/ModelAccess.h"
 
 namespace {
 // Longest first: "ScaleUp" must not be found inside another name.

@@ -86,7 +86,7 @@ void BuffGenerator::ClearBuffs() {
 
 void BuffGenerator::ApplyPattern(int n) {
   if (n < 0 || n >= static_cast<int>(patterns.size())) return;
-  gBuffPatterns = patternNumbers[n];
+  CurrentBuffPatterns().current = patternNumbers[n];
   const std::vector<Vec3>& points = patterns[n];
   std::size_t i = 0;
   for (auto& group : objects) {
@@ -158,8 +158,8 @@ void BuffGenerator::Update(float dt) {
 
   if (patternTimer > patternPeriod) {
     ClearBuffs();
-    std::cout << "Current BuffPattern : " << gBuffPatterns << std::endl;
-    ApplyPattern(ChoosePattern(gBuffPatterns, random));
+    std::cout << "Current BuffPattern : " << CurrentBuffPatterns().current << std::endl;
+    ApplyPattern(ChoosePattern(CurrentBuffPatterns().current, random));
     patternTimer = 0.0f;
   }
 }

@@ -5,10 +5,8 @@
 extern bool countdownActive;
 /// The countdown's digits are on screen.
 extern bool countdownShowing;
-/// A player's HP ran out; set by the object manager, cleared by the game state manager.
-extern bool matchOver;
-/// Pads are checked for the result screen while the result countdown runs.
-extern bool padCheckEnabled;
+// Whether the match is over and the result screen's pad check belong to the object manager's
+// record (objects/MatchEnd.h).
 
 /// Puts every flag back to its start value.
 void ResetGameFlags();

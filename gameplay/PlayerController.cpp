@@ -98,7 +98,7 @@ void PlayerController::ControlPlayer(Player& player, int slot, float dt) {
   ShowFrame(player, facingLeft ? animation.idleLeftFrame : animation.idleRightFrame);
 
   Body* body = dynamic_cast<Body*>(player.GetComponent(COMPONENT_BODY));
-  if (!gUnderwaterLevel) {
+  if (!CurrentLevelTheme().underwater) {
     // Held jump jumps again on the first update after landing.
     const bool jumpHeld = KeyHeld(keys.jump) || ButtonDown(pad, GamepadButton::A);
     if (jumpHeld && body && !body->jumping) Jump(player);
@@ -112,7 +112,7 @@ void PlayerController::ControlPlayer(Player& player, int slot, float dt) {
       Push(player, MSG_BODY_JUMP, {0.0f, kJumpImpulse * player.jumpScale, 0.0f});
     }
   }
-  if (gUnderwaterLevel && !animation.swimLatch) {
+  if (CurrentLevelTheme().underwater && !animation.swimLatch) {
     // One stroke per press, at most one per 0.2 s. The gate is tested first so that a press
     // made while it is closed is not used up and strokes as soon as it opens.
     if (TakeKeyLatch(keys.jump) || pad.IsButtonPressedOnce(GamepadButton::A)) {

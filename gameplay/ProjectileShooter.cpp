@@ -11,8 +11,8 @@
 #include "gameplay/GameFlags.h"
 #include "gameplay/PlayerInput.h"
 #include "graphics/Model.h"
+#include "graphics/ModelComponent.h"
 #include "objects/ComponentRegistry.h"
-#include "objects/ModelAccess.h"
 #include "objects/ObjectClasses.h"
 
 static RegisterComponent<ProjectileShooter> registerProjectileShooter("Projectile");

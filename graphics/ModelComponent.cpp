@@ -1,11 +1,13 @@
 #include "graphics/ModelComponent.h"
 
+#include "data/JsonSerializer.h"
 #include "engine/Engine.h"
 #include "engine/Messages.h"
 #include "graphics/Mat3.h"
 #include "graphics/Model.h"
 #include "objects/ComponentRegistry.h"
 #include "objects/GameObject.h"
+#include "objects/LevelFields.h"
 
 static RegisterComponent<ModelComponent> reg("Model");
 
@@ -21,6 +23,35 @@ ModelComponent::~ModelComponent() { RemoveModel(); }
 
 GameComponent* ModelComponent::CreateWithModel(GameObject* owner_, Model* model_) {
   return new ModelComponent(owner_, model_);
+}
+
+GameComponent* ModelComponent::CreateFromLevel(GameObject* owner_, LevelFields& fields) {
+  std::string spritePath;
+  std::string animatePath;
+  std::int32_t zOrder = 0;
+  if (!fields.String("Sprite Path", spritePath) || !fields.String("Animate Path", animatePath) ||
+      !fields.Int("Z Order", zOrder)) {
+    return nullptr;
+  }
+  // "0" is the file's word for a sprite without animation; "0.txt" or "00" are paths.
+  CreateModelMessage create(spritePath, owner_->name,
+                            animatePath == "0" ? nullptr : animatePath.c_str(), zOrder);
+  if (Engine::Instance) Engine::Instance->SendToSystem("Graphics", &create);
+  if (!create.model) {
+    fields.Problem("no model was made for \"" + spritePath + "\"");
+    return nullptr;
+  }
+  return CreateWithModel(owner_, create.model);
+}
+
+void ModelComponent::WriteLevelFields(JsonSerializer& out) {
+  out.WriteKey("Sprite Path");
+  out.WriteString(model ? model->texturePath : "");
+  const std::string animation = model ? model->animationName : "No Animation";
+  out.WriteKey("Animate Path");
+  out.WriteString(animation == "No Animation" ? "0" : animation);
+  out.WriteKey("Z Order");
+  out.WriteInt(model ? model->zOrder : 0);
 }
 
 Message* ModelComponent::HandleMessage(Message* message) {
@@ -62,6 +93,30 @@ void ModelComponent::Update(float /*dt*/) {
 }
 
 void ModelComponent::EditorUI(bool /*reload*/) {}
+
+void ModelComponent::ShowFrame(std::int32_t frame) {
+  if (model) model->SetFrame(frame);
+}
+
+void ModelComponent::SetHitFlash(bool flash) {
+  if (model) model->hitFlash = flash;
+}
+
+void ModelComponent::SetZOrder(std::int32_t zOrder) {
+  if (model) model->zOrder = zOrder;
+}
+
+void ModelComponent::FollowOwner() {
+  if (model && owner) {
+    model->transform = SpriteTransform(owner->position, owner->scale, owner->rotation);
+  }
+}
+
+Model* ObjectModel(const GameObject* object) {
+  auto* component =
+      object ? dynamic_cast<ModelComponent*>(object->GetComponent(COMPONENT_MODEL)) : nullptr;
+  return component ? component->model : nullptr;
+}
 
 void ModelComponent::OnDestroy() { RemoveModel(); }
 

@@ -6,10 +6,11 @@
 #include <string>
 
 #include "objects/GameComponent.h"
+#include "objects/SpriteControl.h"
 
 class Model;
 
-class ModelComponent : public GameComponent {
+class ModelComponent : public GameComponent, public SpriteControl {
  public:
   ModelComponent() = default;
   ModelComponent(GameObject* owner_, Model* model_);
@@ -18,6 +19,10 @@ class ModelComponent : public GameComponent {
   ModelComponent& operator=(const ModelComponent&) = delete;
 
   GameComponent* CreateWithModel(GameObject* owner_, Model* model_) override;
+  /// A level file's model: "Sprite Path", "Animate Path" ("0" for none) and "Z Order", then a
+  /// model asked of graphics.
+  GameComponent* CreateFromLevel(GameObject* owner_, LevelFields& fields) override;
+  void WriteLevelFields(JsonSerializer& out) override;
   void Initialize() override {}
   /// MSG_SET_PAUSE toggles the animation pause (whatever its value); MSG_SET_FRAME sets the frame.
   Message* HandleMessage(Message* message) override;
@@ -27,6 +32,12 @@ class ModelComponent : public GameComponent {
   void EditorUI(bool reload) override;
   /// Asks the graphics system to delete the Model.
   void OnDestroy() override;
+
+  // The sprite changes of the object layer; each does nothing without a Model.
+  void ShowFrame(std::int32_t frame) override;
+  void SetHitFlash(bool flash) override;
+  void SetZOrder(std::int32_t zOrder) override;
+  void FollowOwner() override;
 
   /// Cleared by the graphics system when it deletes the Model first.
   Model* model = nullptr;
@@ -39,3 +50,7 @@ class ModelComponent : public GameComponent {
   /// Kept apart from the Model so that removal never reads a Model already deleted.
   std::int32_t modelId = -1;
 };
+
+/// The Model of the object's Model component (type 3), or null: for the gameplay code that
+/// changes a sprite's art or name.
+Model* ObjectModel(const GameObject* object);

@@ -6,6 +6,8 @@
 #include <string>
 
 class GameObject;
+class JsonSerializer;
+class LevelFields;
 class Message;
 class Model;
 
@@ -31,7 +33,15 @@ class GameComponent {
   virtual GameComponent* CreateWithModel(GameObject* /*owner*/, Model* /*model*/) {
     return nullptr;
   }
-  virtual int Unused() { return 0; }
+  /// Makes this prototype's component for owner from its level-file entry, reading the fields
+  /// the kind stores there (a body its "Mass"). Null when one is missing or wrong: fields has
+  /// reported it. Kinds without fields of their own are made by Create.
+  virtual GameComponent* CreateFromLevel(GameObject* owner, LevelFields& /*fields*/) {
+    return Create(owner);
+  }
+  /// Writes the component's own fields of its level-file entry, after its "Component Type"; the
+  /// same keys CreateFromLevel reads.
+  virtual void WriteLevelFields(JsonSerializer& /*out*/) {}
   /// Binds to systems once every object of a load exists (a body registers with physics).
   virtual void Initialize() = 0;
   virtual Message* HandleMessage(Message* message) = 0;

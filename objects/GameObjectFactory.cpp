@@ -3,17 +3,17 @@
 #include <iostream>
 
 #include "data/JsonSerializer.h"
-#include "data/LevelReader.h"
-#include "data/LevelWriter.h"
 #include "engine/EditorState.h"
 #include "engine/Engine.h"
 #include "engine/Messages.h"
 #include "objects/ComponentRegistry.h"
 #include "objects/GameComponent.h"
 #include "objects/GameObject.h"
+#include "objects/LevelReader.h"
 #include "objects/LevelTheme.h"
-#include "objects/ModelAccess.h"
+#include "objects/LevelWriter.h"
 #include "objects/ObjectClasses.h"
+#include "objects/SpriteControl.h"
 
 namespace {
 // Factories still registered when the process ends (no engine shut down) go with the registry.
@@ -200,7 +200,7 @@ void GameObjectFactory::CreateFromEditor(Message* message) {
       }
     }
   }
-  if (Model* model = ObjectModel(object)) SetModelZOrder(model, request->zOrder);
+  if (SpriteControl* sprite = ObjectSprite(object)) sprite->SetZOrder(request->zOrder);
 }
 
 void GameObjectFactory::LoadLevelFile(Message* message) {
@@ -218,13 +218,9 @@ void GameObjectFactory::LoadLevelFile(Message* message) {
   Message resume(MSG_RESUME);
   Broadcast(&resume);
 
-  if (request->name == "Underwaterlevel") {
-    gUnderwaterLevel = true;
-    gWinterLevel = false;
-  } else {
-    gUnderwaterLevel = false;
-    gWinterLevel = request->name == "Winterlevel";
-  }
+  LevelTheme& theme = CurrentLevelTheme();
+  theme.underwater = request->name == "Underwaterlevel";
+  theme.winter = request->name == "Winterlevel";
   // Components are bound later, by MSG_INIT_COMPONENTS from whoever asked for the load.
   ReadLevel(serializer, request->name);
 }

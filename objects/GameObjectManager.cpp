@@ -4,15 +4,18 @@
 #include <iostream>
 
 #include "engine/Engine.h"
-#include "gameplay/GameFlags.h"
-#include "graphics/Mat3.h"
 #include "objects/GameComponent.h"
 #include "objects/GameObject.h"
-#include "objects/ModelAccess.h"
+#include "objects/MatchEnd.h"
 #include "objects/ObjectClasses.h"
+#include "objects/SpriteControl.h"
 
 namespace {
 enum class Walk { kContinue, kStopList, kStopAll };
+
+void ShowFrame(GameObject* object, std::int32_t frame) {
+  if (SpriteControl* sprite = ObjectSprite(object)) sprite->ShowFrame(frame);
+}
 
 Message* Send(const std::string& target, Message* message) {
   return Engine::Instance ? Engine::Instance->SendToSystem(target, message) : message;
@@ -69,7 +72,7 @@ Message* GameObjectManager::HandleMessage(Message* message) {
       resumeSeen = true;
       return message;
     case MSG_MATCH_OVER:
-      matchOver = true;
+      CurrentMatchEnd().matchOver = true;
       ForwardToComponents(message);
       return message;
     case MSG_GET_OBJECT_MAP:
@@ -118,14 +121,14 @@ void GameObjectManager::LowerHpBar(Message* message) {
               << std::endl;
     return;
   }
-  SetModelFrame(ObjectModel((*bars)[static_cast<std::size_t>(hit->player)]), hit->frame);
+  ShowFrame((*bars)[static_cast<std::size_t>(hit->player)], hit->frame);
 
   Player* defeated = nullptr;
   if (ObjectList* players = List("PlayerFactory")) {
     for (GameObject* object : *players) {
       auto* player = dynamic_cast<Player*>(object);
       if (!player || (player->playerIndex & 1) != hit->player) continue;
-      SetModelHitFlash(ObjectModel(player), hit->flag);
+      if (SpriteControl* sprite = ObjectSprite(player)) sprite->SetHitFlash(hit->flag);
       defeated = player;
     }
   }
@@ -134,7 +137,7 @@ void GameObjectManager::LowerHpBar(Message* message) {
   if (ObjectList* levelObjects = List("LvlObjFactory")) {
     for (GameObject* marker : *levelObjects) {
       if (marker->type != OBJECT_RESULT_MARKER) continue;
-      SetModelFrame(ObjectModel(defeated), 10);
+      ShowFrame(defeated, 10);
       marker->position = defeated->position;
       marker->position.y -= 0.5f;
       marker->position.x += 0.5f;
@@ -160,19 +163,19 @@ void GameObjectManager::RaiseHpBar(Message* message) {
               << std::endl;
     return;
   }
-  SetModelFrame(ObjectModel((*bars)[static_cast<std::size_t>(pickup->bar)]), pickup->frame);
+  ShowFrame((*bars)[static_cast<std::size_t>(pickup->bar)], pickup->frame);
 }
 
 void GameObjectManager::Update(float dt) {
   if (resultCountdown > 0.0f) {
-    padCheckEnabled = true;
+    CurrentMatchEnd().padCheckEnabled = true;
     resultCountdown -= dt;
     if (resultCountdown <= 0.0f) {
       resultCountdown = 0.0f;
       // The loser's opponent wins; value carries the winner.
       SendInt result(loser != 0 ? MSG_PLAYER1_WINS : MSG_PLAYER2_WINS, loser != 0 ? 0 : 1);
       Send("GameObjectManager", &result);
-      padCheckEnabled = false;
+      CurrentMatchEnd().padCheckEnabled = false;
     }
   }
   if (paused == 0) {
@@ -253,10 +256,7 @@ void GameObjectManager::PausedWalk(float dt) {
     for (std::size_t i = 0; i < list->size(); ++i) {
       GameObject* object = (*list)[i];
       // Objects moved in the editor while paused are drawn at their new place.
-      if (Model* model = ObjectModel(object)) {
-        SetModelTransform(model, SpriteTransform(object->position, object->scale,
-                                                 object->rotation));
-      }
+      if (SpriteControl* sprite = ObjectSprite(object)) sprite->FollowOwner();
       bool goOn = true;
       if (!EditorVisible()) {
         if (object->GetComponent(COMPONENT_OPTION)) goOn = UpdateComponents(object, dt, generation);

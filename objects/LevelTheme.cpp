@@ -1,4 +1,9 @@
 #include "objects/LevelTheme.h"
 
-bool gUnderwaterLevel = false;
-bool gWinterLevel = false;
+#include "engine/Engine.h"
+
+LevelTheme& CurrentLevelTheme() {
+  if (Engine::Instance) return Engine::Instance->records.Get<LevelTheme>();
+  static LevelTheme detached;
+  return detached;
+}

@@ -1,6 +1,11 @@
 #pragma once
-// Process-wide level flags: set when a level is loaded, read by the collision rules and the
-// player controller (F5 flips the underwater flag for testing).
+// The rules a level's theme switches on: set when a level is loaded, read by the collision
+// rules, the bodies and the player controller (F5 flips underwater for testing).
+struct LevelTheme {
+  bool underwater = false;
+  bool winter = false;
+};
 
-extern bool gUnderwaterLevel;
-extern bool gWinterLevel;
+/// The running engine's record (a new engine starts on a plain level). With no engine, as when
+/// one rule is tested alone, one record of the process stands in.
+LevelTheme& CurrentLevelTheme();

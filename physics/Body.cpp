@@ -3,8 +3,10 @@
 #include <cmath>
 #include <limits>
 
+#include "data/JsonSerializer.h"
 #include "engine/Messages.h"
 #include "objects/ComponentRegistry.h"
+#include "objects/LevelFields.h"
 #include "objects/LevelTheme.h"
 #include "objects/ObjectClasses.h"
 #include "physics/Collision.h"
@@ -31,6 +33,17 @@ float NarrowToFloat(double value) {
 Body::~Body() {
   // The physics list does not own its bodies; one destroyed without a clear must not stay in it.
   if (Physics::Instance) Physics::Instance->RemoveBody(this);
+}
+
+GameComponent* Body::CreateFromLevel(GameObject* newOwner, LevelFields& fields) {
+  float newMass = 0.0f;
+  if (!fields.Float("Mass", newMass)) return nullptr;
+  return CreateWithMass(newOwner, newMass);
+}
+
+void Body::WriteLevelFields(JsonSerializer& out) {
+  out.WriteKey("Mass");
+  out.WriteFloat(mass);
 }
 
 GameComponent* Body::CreateWithMass(GameObject* newOwner, float newMass) {
@@ -160,10 +173,10 @@ void Body::Integrate(float dt) {
 
   const PhysicsSettings& settings = CurrentPhysicsSettings();
   gravity = settings.gravity;
-  if (gUnderwaterLevel) gravity *= kUnderwaterGravityScale;
+  if (CurrentLevelTheme().underwater) gravity *= kUnderwaterGravityScale;
   acceleration = gravity;
 
-  if (gWinterLevel) force.x += velocity.x * kWinterSlide;
+  if (CurrentLevelTheme().winter) force.x += velocity.x * kWinterSlide;
 
   velocity.x += (acceleration.x + inverseMass * force.x) * dt;
   velocity.y += (acceleration.y + inverseMass * force.y) * dt;

@@ -25,6 +25,9 @@ class Body : public GameComponent {
   GameComponent* CreateWithMass(GameObject* owner, float mass) override;
   /// A body with mass 0 and damping 0.
   GameComponent* Create(GameObject* owner) override;
+  /// A level file's body: "Mass", then as CreateWithMass.
+  GameComponent* CreateFromLevel(GameObject* owner, LevelFields& fields) override;
+  void WriteLevelFields(JsonSerializer& out) override;
   /// Resets the hit counters, registers with the physics system, builds the box, sets the flags.
   void Initialize() override;
   Message* HandleMessage(Message* message) override;

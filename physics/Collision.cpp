@@ -22,7 +22,8 @@
 //       3.3 recycling         out of the arena: back to its hanging place
 //   Land(A, B)                feet 0.1 below the platform top, so that the boxes keep touching
 //
-// STATE        gCollisionState (hit counters, trap timer, explosion random engine).
+// STATE        CurrentCollisionState(), a record on the engine (hit counters, trap timer,
+//              explosion random engine).
 // MESSAGES     "GameObjectManager": 77 lower HP bar, 79 raise HP bar.
 //              "Sound": 92 damage, 94 health, 95..97 explosion, 98 / 99 bounce.
 //              "Graphics": 51 power-up caption, 53 spike one-shot animation.
@@ -43,18 +44,22 @@
 #include "physics/JumpInput.h"
 #include "physics/ObjectKinds.h"
 
-CollisionState gCollisionState;
+CollisionState& CurrentCollisionState() {
+  if (Engine::Instance) return Engine::Instance->records.Get<CollisionState>();
+  static CollisionState detached;
+  return detached;
+}
 
 void ResetHitCounters() {
-  gCollisionState.hitCount1 = 0;
-  gCollisionState.hitCount2 = 0;
+  CurrentCollisionState().hitCount1 = 0;
+  CurrentCollisionState().hitCount2 = 0;
 }
 
 void ResetCollisionState(std::uint32_t seed) {
   ResetHitCounters();
-  gCollisionState.trapTimer = 0.0f;
-  gCollisionState.explosionRandom.seed(seed);
-  gCollisionState.explosionPick.reset();
+  CurrentCollisionState().trapTimer = 0.0f;
+  CurrentCollisionState().explosionRandom.seed(seed);
+  CurrentCollisionState().explosionPick.reset();
 }
 
 namespace {
@@ -98,7 +103,7 @@ int PlayerOf(GameObject* object) {
 }
 
 std::int32_t& HitCount(int player) {
-  return player == 0 ? gCollisionState.hitCount1 : gCollisionState.hitCount2;
+  return player == 0 ? CurrentCollisionState().hitCount1 : CurrentCollisionState().hitCount2;
 }
 
 void Send(const char* system, Message& message) {
@@ -123,9 +128,9 @@ void HitPlayer(int player) {
 }
 
 void PlayExplosion(std::int32_t spikeType) {
-  std::mt19937& stream =
-      Engine::Instance ? Engine::Instance->random.gameplay : gCollisionState.explosionRandom;
-  const int draw = gCollisionState.explosionPick(stream);
+  CollisionState& state = CurrentCollisionState();
+  std::mt19937& stream = Engine::Instance ? Engine::Instance->random.gameplay : state.explosionRandom;
+  const int draw = state.explosionPick(stream);
   SendSound(MSG_SFX_EXPLOSION_1 + draw, spikeType);
 }
 
@@ -193,11 +198,11 @@ void CollideCharacter(Body* a, Body* b, float dt) {
   }
 
   if (otherType == OBJECT_TRAP && Overlaps(a, b)) {
-    gCollisionState.trapTimer += gDeltaTime;
-    if (gCollisionState.trapTimer <= kTrapHoldSeconds) {
+    CurrentCollisionState().trapTimer += gDeltaTime;
+    if (CurrentCollisionState().trapTimer <= kTrapHoldSeconds) {
       a->SetPosition(a->previousPosition);
     } else {
-      gCollisionState.trapTimer = 0.0f;
+      CurrentCollisionState().trapTimer = 0.0f;
     }
   }
 
@@ -219,7 +224,8 @@ void CollideCharacter(Body* a, Body* b, float dt) {
 
   if (player < 0) return;
   std::int32_t& count = HitCount(player);
-  if ((gUnderwaterLevel || gWinterLevel) && a->position.y <= kThemedFallY) {
+  const LevelTheme& theme = CurrentLevelTheme();
+  if ((theme.underwater || theme.winter) && a->position.y <= kThemedFallY) {
     count = std::min(count + 1, kLosingHits);
     SendLowerHpBar(player, count);
     SendSound(MSG_SFX_DAMAGE, self->type);
@@ -250,7 +256,7 @@ void ProjectileHitsSpike(Body* a, Projectiles* r, Body* b, Spike* s) {
     b->grounded = false;
   };
 
-  if (gUnderwaterLevel) {
+  if (CurrentLevelTheme().underwater) {
     if (!Overlaps(a, b)) return;
     if (s->hit || b->frozen) {
       absorb();
@@ -262,7 +268,7 @@ void ProjectileHitsSpike(Body* a, Projectiles* r, Body* b, Spike* s) {
     return;
   }
 
-  if (gWinterLevel) {
+  if (CurrentLevelTheme().winter) {
     if (r->position.y > -8.0f && Overlaps(a, b)) {
       EndFlight(a, r, kProjectileParkingHigh);
       if (b->position.y > -8.0f) {
@@ -364,11 +370,11 @@ void ResetSpikeSize(Body* a, Spike* s) {
 void CollideSpike(Body* a, Spike* s, Body* b) {
   GameObject* other = b->owner;
 
-  if (gUnderwaterLevel) {
+  if (CurrentLevelTheme().underwater) {
     a->velocity.y = kSpikeRiseSpeed;
   } else {
     a->velocity.y = kSpikeFallSpeed;
-    if (!gWinterLevel) {
+    if (!CurrentLevelTheme().winter) {
       if (other->type == OBJECT_PLATFORM && Overlaps(a, b)) {
         // Landed: it lies upside down on the platform until it is shot again.
         a->SetVelocity(Vec3{});
@@ -389,20 +395,20 @@ void CollideSpike(Body* a, Spike* s, Body* b) {
     a->frozen = false;
     a->grounded = false;
     // A spike does not hurt anyone once the other player has lost.
-    if (struck == 0 && gCollisionState.hitCount2 < kLosingHits) {
+    if (struck == 0 && CurrentCollisionState().hitCount2 < kLosingHits) {
       HitPlayer(0);
       SendSound(MSG_SFX_DAMAGE, other->type);
       if (s->hit) KnockBack(b, s, s->position.y);
-      if (gCollisionState.hitCount1 == kLosingHits) ResetHitCounters();
-    } else if (struck == 1 && gCollisionState.hitCount1 < kLosingHits) {
+      if (CurrentCollisionState().hitCount1 == kLosingHits) ResetHitCounters();
+    } else if (struck == 1 && CurrentCollisionState().hitCount1 < kLosingHits) {
       HitPlayer(1);
       if (s->hit) KnockBack(b, s, s->position.y - 2.0f);
-      if (gCollisionState.hitCount2 == kLosingHits) ResetHitCounters();
+      if (CurrentCollisionState().hitCount2 == kLosingHits) ResetHitCounters();
     }
-    a->SetPositionY(gUnderwaterLevel ? 20.0f : -20.0f);
+    a->SetPositionY(CurrentLevelTheme().underwater ? 20.0f : -20.0f);
   }
 
-  const bool plainLevel = !gUnderwaterLevel && !gWinterLevel;
+  const bool plainLevel = !CurrentLevelTheme().underwater && !CurrentLevelTheme().winter;
   if (plainLevel && a->position.y < -kRecycleDistance) {
     a->SetPositionY(9.5f);
     s->rotation = 0.0f;
@@ -410,13 +416,13 @@ void CollideSpike(Body* a, Spike* s, Body* b) {
     a->frozen = true;
     a->grounded = true;
     s->hit = false;
-  } else if (gUnderwaterLevel && a->position.y > kRecycleDistance) {
+  } else if (CurrentLevelTheme().underwater && a->position.y > kRecycleDistance) {
     a->SetPositionY(-9.25f);
     ResetSpikeSize(a, s);
     a->frozen = true;
     a->grounded = true;
     s->hit = false;
-  } else if (gWinterLevel && a->position.y < -kRecycleDistance) {
+  } else if (CurrentLevelTheme().winter && a->position.y < -kRecycleDistance) {
     a->SetPosition(a->spawnPosition);
     s->rotation = 0.0f;
     ResetSpikeSize(a, s);

@@ -24,8 +24,9 @@ struct CollisionState {
   std::uniform_int_distribution<int> explosionPick{0, 2};
 };
 
-/// The one record the rules use.
-extern CollisionState gCollisionState;
+/// The running engine's record, the one the rules use (a new engine starts with no hits); with
+/// no engine, one record of the process stands in.
+CollisionState& CurrentCollisionState();
 
 /// Hit counters back to 0 (every body's Initialize does this).
 void ResetHitCounters();

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "physics/BoxOutline.h"
-
 bool AAB::ContainsPoint(const Vec3& point) const {
   const Bounds b = GetBounds();
   return b.min.x <= point.x && point.x <= b.max.x && b.min.y <= point.y && point.y <= b.max.y;
@@ -32,4 +30,3 @@ void AAB::SetSize(float width, float height, float /*depth*/) {
   halfExtents.y = height / 2.0f;
 }
 
-void AAB::DebugDraw() const { DrawBoxOutline(GetBounds(), 1.0f, 0.0f, 0.0f); }

@@ -19,8 +19,6 @@ class Shape {
   virtual Bounds GetBounds() const = 0;
   virtual void SetPosition(const Vec3& /*position*/) {}
   virtual void Translate(const Vec3& offset) = 0;
-  /// Draws the outline into the current GL context, if there is one.
-  virtual void DebugDraw() const {}
   virtual void SetRotation(float /*radians*/) {}
   virtual void SetRotationDegrees(float degrees) { SetRotation(degrees * 3.1415927f / 180.0f); }
   /// Full width and height; depth is ignored by boxes.
@@ -39,7 +37,6 @@ class AAB : public Shape {
   Bounds GetBounds() const override;
   void SetPosition(const Vec3& position) override { center = position; }
   void Translate(const Vec3& offset) override { center += offset; }
-  void DebugDraw() const override;
   void SetSize(float width, float height, float depth) override;
   /// Size from a scale vector (x, y, z), as bodies and power-ups use it.
   void SetSize(const Vec3& size) { SetSize(size.x, size.y, size.z); }

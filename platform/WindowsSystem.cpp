@@ -194,7 +194,7 @@ void WindowsSystem::Update(float /*dt*/) {
   // 5. F5 flips the underwater rules.
   if (input && !input->keyLatch && input->keys[VK_F5]) {
     input->keyLatch = 1;
-    gUnderwaterLevel = !gUnderwaterLevel;
+    CurrentLevelTheme().underwater = !CurrentLevelTheme().underwater;
   }
 
   // 6. The timer runs all the time: a request is swallowed for the rest of its half-second slot.

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "data/JsonSerializer.h"
-#include "objects/ObjectsTestWorld.h"
+#include "data/JsonTestFiles.h"
 
-using objects_test::Lines;
-using objects_test::TempJsonFile;
+using json_test::Lines;
+using json_test::TempJsonFile;
 
 namespace {
 std::string Read(const std::string& text, SpawnTable& table, bool* ok = nullptr) {

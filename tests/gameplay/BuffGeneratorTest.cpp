@@ -28,10 +28,10 @@ class BuffGeneratorTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetBuffGeneratorState();
-    gBuffPatterns = 1;
+    CurrentBuffPatterns().current = 1;
     world.engine.AddSystem(generator = new BuffGenerator());
   }
-  void TearDown() override { gBuffPatterns = 0; }
+  void TearDown() override { CurrentBuffPatterns().current = 0; }
 
   std::vector<GameObject*> AddBuffs(int n) {
     std::vector<GameObject*> buffs;
@@ -55,7 +55,7 @@ TEST_F(BuffGeneratorTest, APatternWithFewerPointsLeavesTheRestParked) {
   generator->Initialize();
   generator->ClearBuffs();
   generator->ApplyPattern(2);
-  EXPECT_EQ(gBuffPatterns, 2);
+  EXPECT_EQ(CurrentBuffPatterns().current, 2);
   for (std::size_t i = 0; i < buffs.size(); ++i) {
     const Vec3 expected = i < 8 ? generator->patterns[2][i] : Vec3(-50.0f, -50.0f, 0.0f);
     EXPECT_EQ(buffs[i]->position, expected) << "power-up " << i;
@@ -68,17 +68,17 @@ TEST_F(BuffGeneratorTest, PatternsChangeEveryTenSecondsAndNeverRepeat) {
   generator->Initialize();
   Run(9.9f);
   EXPECT_EQ(buffs[0]->position, Vec3(7.0f, 7.0f, 0.0f)) << "the file's places hold at first";
-  int previous = gBuffPatterns;
+  int previous = CurrentBuffPatterns().current;
   int changes = 0;
   ::testing::internal::CaptureStdout();
   for (int frame = 0; frame < 60 * 120; ++frame) {
     generator->Update(kFrame);
-    if (gBuffPatterns == previous) continue;
+    if (CurrentBuffPatterns().current == previous) continue;
     ++changes;
-    EXPECT_GE(gBuffPatterns, 1);
-    EXPECT_LE(gBuffPatterns, 3);
-    EXPECT_EQ(buffs[0]->position, generator->patterns[gBuffPatterns][0]);
-    previous = gBuffPatterns;
+    EXPECT_GE(CurrentBuffPatterns().current, 1);
+    EXPECT_LE(CurrentBuffPatterns().current, 3);
+    EXPECT_EQ(buffs[0]->position, generator->patterns[CurrentBuffPatterns().current][0]);
+    previous = CurrentBuffPatterns().current;
   }
   EXPECT_EQ(changes, 12) << "one change per 10 s";
   const std::string out = ::testing::internal::GetCapturedStdout();
@@ -158,7 +158,7 @@ TEST_F(BuffGeneratorTest, AnEmptyWorldIsLeftAlone) {
   Run(25.0f);
   const std::string out = ::testing::internal::GetCapturedStdout();
   EXPECT_EQ(out.find("Health"), std::string::npos);
-  EXPECT_GE(gBuffPatterns, 1);
+  EXPECT_GE(CurrentBuffPatterns().current, 1);
 }
 
 }  // namespace

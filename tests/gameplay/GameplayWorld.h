@@ -108,10 +108,10 @@ class GameplayWorld {
     ResetGameFlags();
     ResetPlayerAnimation();
     ResetShooterState();
-    gUnderwaterLevel = false;
-    gWinterLevel = false;
+    CurrentLevelTheme().underwater = false;
+    CurrentLevelTheme().winter = false;
   }
-  ~GameplayWorld() { gUnderwaterLevel = false; }
+  ~GameplayWorld() { CurrentLevelTheme().underwater = false; }
 
   /// A player as the player factory makes it (scales of a Rooster unless changed).
   Player* AddPlayer(std::int32_t playerIndex, Vec3 position = {}) {

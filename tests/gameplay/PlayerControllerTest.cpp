@@ -171,7 +171,7 @@ TEST_F(PlayerControllerTest, HeldJumpJumpsOncePerLanding) {
 }
 
 TEST_F(PlayerControllerTest, UnderwaterEveryPressIsOneStrokeAtMostEveryFifthOfASecond) {
-  gUnderwaterLevel = true;
+  CurrentLevelTheme().underwater = true;
   Controlled one = Make(0);
   world.Press('W');
   for (int frame = 0; frame < 60; ++frame) one.controller->Update(kFrame);
@@ -193,7 +193,7 @@ TEST_F(PlayerControllerTest, UnderwaterEveryPressIsOneStrokeAtMostEveryFifthOfAS
 }
 
 TEST_F(PlayerControllerTest, UnderwaterTwoStrokesAreAlwaysAFifthOfASecondApart) {
-  gUnderwaterLevel = true;
+  CurrentLevelTheme().underwater = true;
   Controlled one = Make(0);
   // Whatever the phase of the swim timer, a new press waits 0.2 s after the last stroke.
   for (int offset = 0; offset < 14; ++offset) {
@@ -215,7 +215,7 @@ TEST_F(PlayerControllerTest, UnderwaterTwoStrokesAreAlwaysAFifthOfASecondApart) 
 }
 
 TEST_F(PlayerControllerTest, UnderwaterAStrokeTakenBackByTheLandingIsPushedOnceMore) {
-  gUnderwaterLevel = true;
+  CurrentLevelTheme().underwater = true;
   struct Case {
     bool landed;  // the landing of the stroke's frame cleared the jump
     float secondPush;

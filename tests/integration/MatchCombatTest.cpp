@@ -12,8 +12,9 @@
 #include "gameplay/BuffGenerator.h"
 #include "gameplay/ProjectileShooter.h"
 #include "graphics/Model.h"
+#include "graphics/ModelComponent.h"
 #include "objects/GameObjectManager.h"
-#include "objects/ModelAccess.h"
+#include "objects/MatchEnd.h"
 #include "physics/Collision.h"
 #include "platform/VirtualKeys.h"
 
@@ -75,7 +76,7 @@ class MatchCombatTest : public ::testing::Test {
   /// Returns whether the hit counter of player 2 went up.
   bool TimedThrowAtPlayerTwo() {
     BringPlayerTwoClose();
-    const int before = gCollisionState.hitCount2;
+    const int before = CurrentCollisionState().hitCount2;
     h.PressKey('Y');
     bool released = false;
     for (int i = 0; i < 600 && !released; ++i) {
@@ -88,7 +89,8 @@ class MatchCombatTest : public ::testing::Test {
       }
     }
     h.Step(3);
-    return gCollisionState.hitCount2 > before || (before == 6 && gCollisionState.hitCount2 == 0);
+    const int now = CurrentCollisionState().hitCount2;
+    return now > before || (before == 6 && now == 0);
   }
 
   GameHarness h;
@@ -98,8 +100,8 @@ class MatchCombatTest : public ::testing::Test {
 
 TEST_F(MatchCombatTest, AChargedThrowHitsPlayerTwo) {
   ASSERT_TRUE(TimedThrowAtPlayerTwo());
-  EXPECT_EQ(gCollisionState.hitCount2, 1);
-  EXPECT_EQ(gCollisionState.hitCount1, 0);
+  EXPECT_EQ(CurrentCollisionState().hitCount2, 1);
+  EXPECT_EQ(CurrentCollisionState().hitCount1, 0);
   EXPECT_GT(match::BodyOf(two)->velocity.x, 0.0f) << "the hit pushes player 2 away";
 
   // The projectile is back in the hand at once: nothing of player 1's is in flight.
@@ -159,8 +161,8 @@ TEST_F(MatchCombatTest, AThrowCrossesTheFloorAndHitsPlayerTwo) {
   }
   EXPECT_GE(frames, 3) << "it crossed the gap in flight, not in the hand";
   EXPECT_LT(frames, 120) << "it ended its flight";
-  EXPECT_EQ(gCollisionState.hitCount2, 1);
-  EXPECT_EQ(gCollisionState.hitCount1, 0);
+  EXPECT_EQ(CurrentCollisionState().hitCount2, 1);
+  EXPECT_EQ(CurrentCollisionState().hitCount1, 0);
   EXPECT_GT(lastX, -7.0f);
 
   Model* bar = ObjectModel(match::Group(h, "HPFactory").at(1));
@@ -179,16 +181,16 @@ TEST_F(MatchCombatTest, SevenHitsEndTheMatchWithPlayerOnesWin) {
 
   for (int hit = 1; hit <= 6; ++hit) {
     ASSERT_TRUE(TimedThrowAtPlayerTwo()) << "hit " << hit;
-    EXPECT_EQ(gCollisionState.hitCount2, hit);
+    EXPECT_EQ(CurrentCollisionState().hitCount2, hit);
     EXPECT_EQ(manager->resultCountdown, 0.0f);
   }
   ASSERT_TRUE(TimedThrowAtPlayerTwo()) << "hit 7";
   // The marker goes onto the loser where the last hit found it, beside player 1.
   const float lostAtX = one->position.x + 1.0f;
   // The seventh hit decides the match: the counters start again and the countdown runs.
-  EXPECT_EQ(gCollisionState.hitCount2, 0);
+  EXPECT_EQ(CurrentCollisionState().hitCount2, 0);
   EXPECT_GT(manager->resultCountdown, 1.9f);
-  EXPECT_TRUE(matchOver);
+  EXPECT_TRUE(CurrentMatchEnd().matchOver);
   EXPECT_TRUE(recorder->results.empty());
 
   int frames = 0;
@@ -288,24 +290,24 @@ TEST_F(MatchCombatTest, PowerUpsMoveBetweenPatternsAndChangeKind) {
 
   int changes = 0;
   int kindChanges = 0;
-  int pattern = gBuffPatterns;
+  int pattern = CurrentBuffPatterns().current;
   for (int frame = 0; frame < 60 * 21; ++frame) {
     h.Step();
     for (std::size_t i = 0; i < buffs.size(); ++i) {
       if (buffs[i]->type != kinds[i]) ++kindChanges;
       kinds[i] = buffs[i]->type;
     }
-    if (gBuffPatterns == pattern) continue;
+    if (CurrentBuffPatterns().current == pattern) continue;
     ++changes;
-    ASSERT_GE(gBuffPatterns, 1);
-    ASSERT_LE(gBuffPatterns, 3);
-    const std::vector<Vec3>& points = generator->patterns[gBuffPatterns];
+    ASSERT_GE(CurrentBuffPatterns().current, 1);
+    ASSERT_LE(CurrentBuffPatterns().current, 3);
+    const std::vector<Vec3>& points = generator->patterns[CurrentBuffPatterns().current];
     for (std::size_t i = 0; i < buffs.size(); ++i) {
       const Vec3 expected = i < points.size() ? points[i] : Vec3(-50.0f, -50.0f, 0.0f);
       EXPECT_NEAR(buffs[i]->position.x, expected.x, 1e-4f);
       EXPECT_NEAR(buffs[i]->position.y, expected.y, 1e-4f);
     }
-    pattern = gBuffPatterns;
+    pattern = CurrentBuffPatterns().current;
   }
   EXPECT_EQ(changes, 2);
   EXPECT_GT(kindChanges, 0);
@@ -374,7 +376,7 @@ TEST_F(MatchCombatTest, AShotSpikeFallsLandsGrowsAndKnocksBack) {
 
   // Player 2 stands just clear of it; shot again, the spike rises and grows into player 2, who
   // is thrown up and away.
-  const int before = gCollisionState.hitCount2;
+  const int before = CurrentCollisionState().hitCount2;
   Body* body = match::BodyOf(two);
   body->SetPosition({spikeX + 1.2f, spike->position.y + 1.75f, 0.0f});
   body->SetVelocity({0.0f, 0.0f, 0.0f});
@@ -383,7 +385,7 @@ TEST_F(MatchCombatTest, AShotSpikeFallsLandsGrowsAndKnocksBack) {
   EXPECT_TRUE(spike->hit);
   EXPECT_FLOAT_EQ(spike->scale.x, 3.0f) << "x1.5 when shot, then x2";
   (void)landedY;
-  EXPECT_EQ(gCollisionState.hitCount2, before + 1);
+  EXPECT_EQ(CurrentCollisionState().hitCount2, before + 1);
   EXPECT_LE(spike->position.y, -20.0f) << "after a touch it drops out";
   h.Step(10);
   EXPECT_GT(two->position.x, startX + 2.0f);

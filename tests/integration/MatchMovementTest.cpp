@@ -7,7 +7,7 @@
 
 #include "MatchSetup.h"
 #include "graphics/Model.h"
-#include "objects/ModelAccess.h"
+#include "graphics/ModelComponent.h"
 #include "objects/LevelTheme.h"
 #include "physics/Collision.h"
 #include "platform/VirtualKeys.h"
@@ -213,22 +213,22 @@ TEST_F(MatchMovementTest, IceKeepsACharacterSliding) {
 TEST_F(MatchMovementTest, ASlideIntoTheWinterWaterCostsAHit) {
   Start(kWinter);
   const Vec3 spawn = match::BodyOf(one)->spawnPosition;
-  EXPECT_EQ(gCollisionState.hitCount1, 0);
+  EXPECT_EQ(CurrentCollisionState().hitCount1, 0);
   h.PressKey('D');
   float lowest = one->position.y;
-  for (int i = 0; i < 120 && gCollisionState.hitCount1 == 0; ++i) {
+  for (int i = 0; i < 120 && CurrentCollisionState().hitCount1 == 0; ++i) {
     h.Step();
     lowest = std::min(lowest, one->position.y);
   }
   h.ReleaseKey('D');
-  EXPECT_EQ(gCollisionState.hitCount1, 1);
+  EXPECT_EQ(CurrentCollisionState().hitCount1, 1);
   EXPECT_NEAR(one->position.x, spawn.x, 0.5f) << "back where it started";
   EXPECT_LT(lowest, -8.0f);
 }
 
 TEST_F(MatchMovementTest, UnderwaterEachPressIsOneStroke) {
   Start(kUnderwater);
-  ASSERT_TRUE(gUnderwaterLevel);
+  ASSERT_TRUE(CurrentLevelTheme().underwater);
   Body* body = match::BodyOf(one);
   ASSERT_NE(body, nullptr);
   const float standing = one->position.y;

@@ -76,8 +76,8 @@ std::uint64_t HashFrame(GameHarness& h) {
       Mix(hash, &object->type, sizeof(object->type));
     }
   }
-  Mix(hash, &gCollisionState.hitCount1, sizeof(gCollisionState.hitCount1));
-  Mix(hash, &gCollisionState.hitCount2, sizeof(gCollisionState.hitCount2));
+  Mix(hash, &CurrentCollisionState().hitCount1, sizeof(CurrentCollisionState().hitCount1));
+  Mix(hash, &CurrentCollisionState().hitCount2, sizeof(CurrentCollisionState().hitCount2));
   return hash;
 }
 
@@ -148,8 +148,8 @@ MatchRun PlayMatch(std::uint32_t seed, const MatchRun* reference = nullptr) {
   if (testing::Test::HasFatalFailure()) return run;
   match::WaitForCountdown(h);
   GameObject* spike = Named(h, "SpikeFactory", "Spike0");
-  int pattern = gBuffPatterns;
-  int hits = gCollisionState.hitCount1 + gCollisionState.hitCount2;
+  int pattern = CurrentBuffPatterns().current;
+  int hits = CurrentCollisionState().hitCount1 + CurrentCollisionState().hitCount2;
   for (int frame = 0; frame < kFrames; ++frame) {
     for (const Cue& cue : kScript) {
       if (cue.frame == frame) Perform(h, cue);
@@ -158,11 +158,11 @@ MatchRun PlayMatch(std::uint32_t seed, const MatchRun* reference = nullptr) {
     run.hashes.push_back(HashFrame(h));
     if (reference && run.hashes.back() != reference->hashes.at(run.hashes.size() - 1)) break;
     if (spike && spike->scale.x > 1.0f) run.exploded = true;
-    const int nowHits = gCollisionState.hitCount1 + gCollisionState.hitCount2;
+    const int nowHits = CurrentCollisionState().hitCount1 + CurrentCollisionState().hitCount2;
     if (nowHits > hits) run.hits += nowHits - hits;
     hits = nowHits;
-    if (gBuffPatterns != pattern) ++run.patternChanges;
-    pattern = gBuffPatterns;
+    if (CurrentBuffPatterns().current != pattern) ++run.patternChanges;
+    pattern = CurrentBuffPatterns().current;
   }
   return run;
 }

@@ -143,11 +143,11 @@ TEST(GameObjectFactoryTest, LoadingALevelSetsTheTheme) {
     LoadLevel load(c.level);
     w.engine->SendToSystem("Factory", &load);
     testing::internal::GetCapturedStdout();
-    EXPECT_EQ(gUnderwaterLevel, c.underwater) << c.level;
-    EXPECT_EQ(gWinterLevel, c.winter) << c.level;
+    EXPECT_EQ(CurrentLevelTheme().underwater, c.underwater) << c.level;
+    EXPECT_EQ(CurrentLevelTheme().winter, c.winter) << c.level;
   }
-  gUnderwaterLevel = false;
-  gWinterLevel = false;
+  CurrentLevelTheme().underwater = false;
+  CurrentLevelTheme().winter = false;
 }
 
 TEST(GameObjectFactoryTest, LoadClearsTheWorldBeforeReading) {

@@ -2,20 +2,14 @@
 // A small world for the object-layer tests: an Engine with the real factory system and object
 // manager, plus recording systems in the places of the other systems the two talk to, and a
 // recording component. Header-only, shared by tests/objects and tests/data.
-#include <signal.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "data/JsonSerializer.h"
+#include "data/JsonTestFiles.h"
 #include "engine/Engine.h"
 #include "engine/Messages.h"
 #include "engine/System.h"
@@ -26,8 +20,13 @@
 #include "objects/GameObject.h"
 #include "objects/GameObjectFactory.h"
 #include "objects/GameObjectManager.h"
+#include "objects/LevelFields.h"
 
 namespace objects_test {
+
+using json_test::JsonFileExists;
+using json_test::Lines;
+using json_test::TempJsonFile;
 
 /// Remembers the id of every message it receives; onMessage may answer.
 class RecordingSystem : public System {
@@ -82,6 +81,53 @@ class RecordingComponent : public GameComponent {
     c->model = newModel;
     return c;
   }
+  /// Standing in for a kind of the level file, it reads that kind's keys as the real component
+  /// would; what a save writes for it are the keys with empty values (it holds no real sprite,
+  /// body or menu item).
+  GameComponent* CreateFromLevel(GameObject* newOwner, LevelFields& fields) override {
+    if (name == "Body") {
+      float newMass = 0.0f;
+      return fields.Float("Mass", newMass) ? CreateWithMass(newOwner, newMass) : nullptr;
+    }
+    if (IsMenuKind()) {
+      std::int32_t newMenuType = 0;
+      return fields.Int("PType", newMenuType) ? CreateWithType(newOwner, newMenuType) : nullptr;
+    }
+    if (name == "Model") {
+      std::string sprite;
+      std::string animation;
+      std::int32_t zOrder = 0;
+      if (!fields.String("Sprite Path", sprite) || !fields.String("Animate Path", animation) ||
+          !fields.Int("Z Order", zOrder)) {
+        return nullptr;
+      }
+      CreateModelMessage create(sprite, newOwner->name,
+                                animation == "0" ? nullptr : animation.c_str(), zOrder);
+      if (Engine::Instance) Engine::Instance->SendToSystem("Graphics", &create);
+      if (!create.model) {
+        fields.Problem("no model was made for \"" + sprite + "\"");
+        return nullptr;
+      }
+      return CreateWithModel(newOwner, create.model);
+    }
+    return Create(newOwner);
+  }
+  void WriteLevelFields(JsonSerializer& out) override {
+    if (name == "Body") {
+      out.WriteKey("Mass");
+      out.WriteFloat(0.0f);
+    } else if (IsMenuKind()) {
+      out.WriteKey("PType");
+      out.WriteInt(0);
+    } else if (name == "Model") {
+      out.WriteKey("Sprite Path");
+      out.WriteString("");
+      out.WriteKey("Animate Path");
+      out.WriteString("0");
+      out.WriteKey("Z Order");
+      out.WriteInt(0);
+    }
+  }
   void Initialize() override { Note("init"); }
   Message* HandleMessage(Message* message) override {
     Note("msg " + std::to_string(message->id));
@@ -113,6 +159,9 @@ class RecordingComponent : public GameComponent {
   std::function<void()> onUpdate;
 
  private:
+  bool IsMenuKind() const {
+    return name == "PauseMenuComponent" || name == "MenuComponent" || name == "OptionComponent";
+  }
   RecordingComponent* Clone(GameObject* newOwner) {
     auto* c = new RecordingComponent(name, log, tag);
     c->owner = newOwner;
@@ -215,74 +264,6 @@ class World {
   std::vector<Model*> models;
 };
 
-/// Whether a file of that name is in the game's JSON folder.
-inline bool JsonFileExists(const std::string& name) {
-  return std::ifstream("Source Files/Assets/Json File/" + name + ".json").good();
-}
-
-/// A JSON file under the game's JSON folder with a test-only name (it must begin with
-/// "objtest_" or "objbench_"), removed at the end of the test with anything a save left beside
-/// it. The game's own files are never written or removed through it. The process id is added
-/// to the name, so that tests run side by side never share a file; keep the given part within
-/// 23 characters, so that the whole stays a valid level name.
-class TempJsonFile {
- public:
-  TempJsonFile(const std::string& base, const std::string& text)
-      : name(base + "_" + std::to_string(getpid())) {
-    RemoveStale();
-    Write(text);
-  }
-  explicit TempJsonFile(const std::string& base) : name(base + "_" + std::to_string(getpid())) {
-    RemoveStale();
-  }
-  ~TempJsonFile() {
-    if (!TestOnly()) return;
-    std::remove(Path().c_str());
-    std::remove((Path() + ".saving").c_str());
-  }
-  bool TestOnly() const { return name.rfind("objtest_", 0) == 0 || name.rfind("objbench_", 0) == 0; }
-  TempJsonFile(const TempJsonFile&) = delete;
-  TempJsonFile& operator=(const TempJsonFile&) = delete;
-
-  std::string Path() const { return "Source Files/Assets/Json File/" + name + ".json"; }
-  void Write(const std::string& text) const {
-    if (!TestOnly()) return;
-    std::ofstream out(Path(), std::ios::binary | std::ios::trunc);
-    out << text;
-  }
-  std::string Read() const {
-    std::ifstream in(Path(), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-
-  std::string name;
-
- private:
-  /// A test program that was killed leaves its files behind; they go once their process is gone.
-  static void RemoveStale() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    std::error_code error;
-    for (const auto& entry :
-         std::filesystem::directory_iterator("Source Files/Assets/Json File", error)) {
-      const std::string file = entry.path().filename().string();
-      if (file.rfind("objtest_", 0) != 0 && file.rfind("objbench_", 0) != 0) continue;
-      const std::size_t underscore = file.rfind('_');
-      const std::size_t dot = file.find('.', underscore);
-      if (dot == std::string::npos || dot == underscore + 1) continue;
-      const std::string digits = file.substr(underscore + 1, dot - underscore - 1);
-      if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9) {
-        continue;
-      }
-      const pid_t owner = static_cast<pid_t>(std::stol(digits));
-      if (kill(owner, 0) == -1 && errno == ESRCH) std::filesystem::remove(entry.path(), error);
-    }
-  }
-};
-
 /// Every object in the world's lists.
 inline std::size_t ObjectCount(World& w) {
   std::size_t n = 0;
@@ -352,13 +333,6 @@ inline GameComponent* AttachModel(World& w, GameObject* object) {
     return nullptr;
   }
   return component;
-}
-
-/// Number of lines a piece of captured output holds.
-inline int Lines(const std::string& text) {
-  int n = 0;
-  for (char c : text) n += c == '\n';
-  return n;
 }
 
 }  // namespace objects_test

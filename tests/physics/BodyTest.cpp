@@ -135,7 +135,7 @@ TEST_F(BodyTest, AForceSentBeforeTheFrameActsOnce) {
 TEST_F(BodyTest, UnderwaterGravityIsHalfAgainAsStrong) {
   Body* body = FreeBody();
   body->damping = 1.0f;
-  gUnderwaterLevel = true;
+  CurrentLevelTheme().underwater = true;
   body->Integrate(0.1f);
   EXPECT_FLOAT_EQ(body->gravity.y, -30.0f);
   EXPECT_FLOAT_EQ(body->acceleration.y, -30.0f);
@@ -146,7 +146,7 @@ TEST_F(BodyTest, OnIceAMovingBodyPushesItselfAlong) {
   NoGravity();
   Body* body = FreeBody();
   body->damping = 1.0f;
-  gWinterLevel = true;
+  CurrentLevelTheme().winter = true;
   body->SetVelocity({2.0f, 0.0f, 0.0f});
   body->Integrate(0.5f);
   EXPECT_FLOAT_EQ(body->velocity.x, 2.0f + 2.4f * 0.5f);
@@ -230,8 +230,8 @@ TEST_F(BodyTest, InitializeSetsFlagsAndBoxByKind) {
   };
   for (const InitCase& c : cases) {
     GameObject* object = world.Make(c.type, {1.0f, 2.0f, 0.0f}, {2.0f, 3.0f, 0.0f});
-    gCollisionState.hitCount1 = 4;
-    gCollisionState.hitCount2 = 5;
+    CurrentCollisionState().hitCount1 = 4;
+    CurrentCollisionState().hitCount2 = 5;
     Body* body = PhysicsWorld::Attach(object, c.mass);
     EXPECT_EQ(body->grounded, c.grounded) << c.what;
     EXPECT_EQ(body->frozen, c.frozen) << c.what;
@@ -241,8 +241,8 @@ TEST_F(BodyTest, InitializeSetsFlagsAndBoxByKind) {
     EXPECT_EQ(body->spawnPosition, object->position) << c.what;
     EXPECT_EQ(body->ownerPosition, &object->position) << c.what;
     EXPECT_FLOAT_EQ(body->inverseMass, c.mass > 0.0f ? 1.0f / c.mass : 0.0f) << c.what;
-    EXPECT_EQ(gCollisionState.hitCount1, 0) << c.what;
-    EXPECT_EQ(gCollisionState.hitCount2, 0) << c.what;
+    EXPECT_EQ(CurrentCollisionState().hitCount1, 0) << c.what;
+    EXPECT_EQ(CurrentCollisionState().hitCount2, 0) << c.what;
     EXPECT_EQ(world.physics->bodies.back(), body) << c.what;
   }
 }

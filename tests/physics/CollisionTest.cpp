@@ -119,9 +119,9 @@ const RuleCase kRules[] = {
      [](Scene& s) {
        Body* health = s.Thing(OBJECT_HEALTH, {0.0f, 0.0f, 0.0f});
        Body* c = s.Character(0, {0.2f, 0.0f, 0.0f});
-       gCollisionState.hitCount1 = 7;
+       CurrentCollisionState().hitCount1 = 7;
        Collide(c, health, kFrame);
-       EXPECT_EQ(gCollisionState.hitCount1, 7);
+       EXPECT_EQ(CurrentCollisionState().hitCount1, 7);
        EXPECT_EQ(health->owner->position, (Vec3{}));
        EXPECT_TRUE(s.ManagerIds().empty());
      }},
@@ -129,9 +129,9 @@ const RuleCase kRules[] = {
      [](Scene& s) {
        Body* health = s.Thing(OBJECT_HEALTH, {0.0f, 0.0f, 0.0f});
        Body* c = s.Character(2, {0.2f, 0.0f, 0.0f}, OBJECT_SHEEP);
-       gCollisionState.hitCount1 = 3;
+       CurrentCollisionState().hitCount1 = 3;
        Collide(c, health, kFrame);
-       EXPECT_EQ(gCollisionState.hitCount1, 2);
+       EXPECT_EQ(CurrentCollisionState().hitCount1, 2);
        ASSERT_EQ(s.world.manager->received.size(), 1u);
        EXPECT_EQ(s.world.manager->received[0].id, MSG_RAISE_HP_BAR);
        EXPECT_EQ(s.world.manager->received[0].a, 0);
@@ -144,11 +144,11 @@ const RuleCase kRules[] = {
      [](Scene& s) {
        Body* health = s.Thing(OBJECT_HEALTH, {0.0f, 0.0f, 0.0f});
        Body* c = s.Character(1, {0.2f, 0.0f, 0.0f});
-       gCollisionState.hitCount1 = 4;
-       gCollisionState.hitCount2 = 6;
+       CurrentCollisionState().hitCount1 = 4;
+       CurrentCollisionState().hitCount2 = 6;
        Collide(c, health, kFrame);
-       EXPECT_EQ(gCollisionState.hitCount1, 4);
-       EXPECT_EQ(gCollisionState.hitCount2, 5);
+       EXPECT_EQ(CurrentCollisionState().hitCount1, 4);
+       EXPECT_EQ(CurrentCollisionState().hitCount2, 5);
        ASSERT_EQ(s.world.manager->received.size(), 1u);
        EXPECT_EQ(s.world.manager->received[0].a, 1);
        EXPECT_EQ(s.world.manager->received[0].b, 5);
@@ -160,7 +160,7 @@ const RuleCase kRules[] = {
        c->previousPosition = {0.1f, 0.0f, 0.0f};
        Collide(c, trap, kFrame);
        EXPECT_EQ(c->owner->position, (Vec3{0.1f, 0.0f, 0.0f}));
-       EXPECT_FLOAT_EQ(gCollisionState.trapTimer, gDeltaTime);
+       EXPECT_FLOAT_EQ(CurrentCollisionState().trapTimer, gDeltaTime);
      }},
     {"a trap lets go for one step after 1.5 s",
      [](Scene& s) {
@@ -168,7 +168,7 @@ const RuleCase kRules[] = {
        Body* c = s.Character(0, {0.3f, 0.0f, 0.0f});
        c->previousPosition = {0.1f, 0.0f, 0.0f};
        int held = 0;
-       while (gCollisionState.trapTimer > 0.0f || held == 0) {
+       while (CurrentCollisionState().trapTimer > 0.0f || held == 0) {
          c->SetPosition({0.3f, 0.0f, 0.0f});
          Collide(c, trap, kFrame);
          if (c->position.x != 0.3f) ++held;
@@ -176,7 +176,7 @@ const RuleCase kRules[] = {
        }
        EXPECT_EQ(held, 90) << "1.5 s at 60 frames per second";
        EXPECT_FLOAT_EQ(c->position.x, 0.3f);
-       EXPECT_FLOAT_EQ(gCollisionState.trapTimer, 0.0f);
+       EXPECT_FLOAT_EQ(CurrentCollisionState().trapTimer, 0.0f);
      }},
     {"a bounce pad throws a jumping character up",
      [](Scene& s) {
@@ -265,11 +265,11 @@ const RuleCase kRules[] = {
      [](Scene& s) {
        Body* other = s.Thing(2, {0.0f, 0.0f, 0.0f});
        Body* c = s.Character(0, {-3.0f, 2.0f, 0.0f}, OBJECT_MONKEY);
-       gUnderwaterLevel = true;
-       gCollisionState.hitCount1 = 2;
+       CurrentLevelTheme().underwater = true;
+       CurrentCollisionState().hitCount1 = 2;
        c->SetPosition({-3.0f, -9.0f, 0.0f});
        Collide(c, other, kFrame);
-       EXPECT_EQ(gCollisionState.hitCount1, 3);
+       EXPECT_EQ(CurrentCollisionState().hitCount1, 3);
        ASSERT_EQ(s.world.manager->received.size(), 1u);
        ExpectLowerBar(s.world.manager->received[0], 0, 3);
        EXPECT_EQ(s.SoundIds(), (std::vector<std::int32_t>{MSG_SFX_DAMAGE}));
@@ -280,11 +280,11 @@ const RuleCase kRules[] = {
      [](Scene& s) {
        Body* other = s.Thing(2, {0.0f, 0.0f, 0.0f});
        Body* c = s.Character(1, {3.0f, 2.0f, 0.0f});
-       gWinterLevel = true;
-       gCollisionState.hitCount2 = 7;
+       CurrentLevelTheme().winter = true;
+       CurrentCollisionState().hitCount2 = 7;
        c->SetPosition({3.0f, -9.5f, 0.0f});
        Collide(c, other, kFrame);
-       EXPECT_EQ(gCollisionState.hitCount2, 7);
+       EXPECT_EQ(CurrentCollisionState().hitCount2, 7);
        ASSERT_EQ(s.world.manager->received.size(), 1u);
        ExpectLowerBar(s.world.manager->received[0], 1, 7);
      }},
@@ -299,9 +299,9 @@ const RuleCase kRules[] = {
      [](Scene& s) {
        Body* other = s.Thing(2, {0.0f, 0.0f, 0.0f});
        Body* c = s.Character(0, {0.0f, -12.5f, 0.0f}, OBJECT_TIGER);
-       gCollisionState.hitCount1 = 5;
+       CurrentCollisionState().hitCount1 = 5;
        Collide(c, other, kFrame);
-       EXPECT_EQ(gCollisionState.hitCount1, 7);
+       EXPECT_EQ(CurrentCollisionState().hitCount1, 7);
        ASSERT_EQ(s.world.manager->received.size(), 1u);
        ExpectLowerBar(s.world.manager->received[0], 0, 7);
        EXPECT_EQ(s.SoundIds(), (std::vector<std::int32_t>{MSG_SFX_DAMAGE}));
@@ -312,9 +312,9 @@ const RuleCase kRules[] = {
      [](Scene& s) {
        Body* other = s.Thing(2, {0.0f, 0.0f, 0.0f});
        Body* c = s.Character(3, {0.0f, -12.5f, 0.0f});
-       gCollisionState.hitCount2 = 2;
+       CurrentCollisionState().hitCount2 = 2;
        Collide(c, other, kFrame);
-       EXPECT_EQ(gCollisionState.hitCount2, 5);
+       EXPECT_EQ(CurrentCollisionState().hitCount2, 5);
        ExpectLowerBar(s.world.manager->received.at(0), 1, 5);
        EXPECT_EQ(c->owner->position, (Vec3{8.5f, 4.5f, 0.0f}));
      }},
@@ -325,7 +325,7 @@ const RuleCase kRules[] = {
        Collide(p, victim, kFrame);
        EXPECT_TRUE(ProjectileOf(p)->active);
        EXPECT_FALSE(p->frozen);
-       EXPECT_EQ(gCollisionState.hitCount1, 0);
+       EXPECT_EQ(CurrentCollisionState().hitCount1, 0);
        EXPECT_TRUE(s.ManagerIds().empty());
      }},
     {"a projectile hits the other player and throws it the way it flew",
@@ -337,7 +337,7 @@ const RuleCase kRules[] = {
        EXPECT_TRUE(p->frozen);
        EXPECT_EQ(p->owner->position, (Vec3{10000.0f, -10000.0f, 0.0f}));
        EXPECT_EQ(victim->velocity, (Vec3{-10.0f, 0.0f, 0.0f}));
-       EXPECT_EQ(gCollisionState.hitCount2, 1);
+       EXPECT_EQ(CurrentCollisionState().hitCount2, 1);
        ASSERT_EQ(s.world.manager->received.size(), 1u);
        ExpectLowerBar(s.world.manager->received[0], 1, 1);
        EXPECT_EQ(s.SoundIds(), (std::vector<std::int32_t>{MSG_SFX_DAMAGE}));
@@ -347,24 +347,24 @@ const RuleCase kRules[] = {
      [](Scene& s) {
        Body* victim = s.Character(0, {0.0f, 0.0f, 0.0f});
        Body* p = s.Projectile(1, {0.1f, 0.0f, 0.0f});
-       gCollisionState.hitCount1 = 6;
-       gCollisionState.hitCount2 = 3;
+       CurrentCollisionState().hitCount1 = 6;
+       CurrentCollisionState().hitCount2 = 3;
        Collide(p, victim, kFrame);
        ExpectLowerBar(s.world.manager->received.at(0), 0, 7);
-       EXPECT_EQ(gCollisionState.hitCount1, 0);
-       EXPECT_EQ(gCollisionState.hitCount2, 0);
+       EXPECT_EQ(CurrentCollisionState().hitCount1, 0);
+       EXPECT_EQ(CurrentCollisionState().hitCount2, 0);
        EXPECT_EQ(victim->velocity, (Vec3{10.0f, 0.0f, 0.0f}));
      }},
     {"a hit on a player at 7 only removes the projectile",
      [](Scene& s) {
        Body* victim = s.Character(1, {0.0f, 0.0f, 0.0f});
        Body* p = s.Projectile(0, {0.1f, 0.0f, 0.0f});
-       gCollisionState.hitCount2 = 7;
+       CurrentCollisionState().hitCount2 = 7;
        Collide(p, victim, kFrame);
        EXPECT_FALSE(ProjectileOf(p)->active);
        EXPECT_EQ(p->owner->position, (Vec3{10000.0f, -10000.0f, 0.0f}));
        EXPECT_EQ(victim->velocity, (Vec3{}));
-       EXPECT_EQ(gCollisionState.hitCount2, 7);
+       EXPECT_EQ(CurrentCollisionState().hitCount2, 7);
        EXPECT_TRUE(s.ManagerIds().empty());
        EXPECT_TRUE(s.SoundIds().empty());
      }},
@@ -427,7 +427,7 @@ const RuleCase kRules[] = {
        Body* p = s.Projectile(0, {0.1f, 0.0f, 0.0f});
        ProjectileOf(p)->active = false;
        Collide(p, victim, kFrame);
-       EXPECT_EQ(gCollisionState.hitCount2, 0);
+       EXPECT_EQ(CurrentCollisionState().hitCount2, 0);
      }},
     {"two characters never act on each other, nor do unlisted pairs",
      [](Scene& s) {
@@ -435,7 +435,7 @@ const RuleCase kRules[] = {
        Body* b = s.Character(1, {0.1f, 0.0f, 0.0f});
        Body* platform = s.Thing(OBJECT_PLATFORM, {0.0f, 0.0f, 0.0f});
        Body* health = s.Thing(OBJECT_HEALTH, {0.0f, 0.0f, 0.0f});
-       gCollisionState.hitCount1 = 3;
+       CurrentCollisionState().hitCount1 = 3;
        const Vec3 before = a->position;
        Collide(a, b, kFrame);
        Collide(platform, a, kFrame);
@@ -444,7 +444,7 @@ const RuleCase kRules[] = {
        EXPECT_EQ(a->position, before);
        EXPECT_EQ(b->position, (Vec3{0.1f, 0.0f, 0.0f}));
        EXPECT_EQ(a->velocity, (Vec3{}));
-       EXPECT_EQ(gCollisionState.hitCount1, 3);
+       EXPECT_EQ(CurrentCollisionState().hitCount1, 3);
        EXPECT_TRUE(s.ManagerIds().empty());
      }},
 };
@@ -518,7 +518,7 @@ TEST_F(SpikeTest, CycleOnAPlainLevel) {
   s.world.ClearReceived();
   Body* victim = s.Character(0, {1.0f, object->position.y + 0.5f, 0.0f});
   Collide(spike, victim, kFrame);
-  EXPECT_EQ(gCollisionState.hitCount1, 1);
+  EXPECT_EQ(CurrentCollisionState().hitCount1, 1);
   ExpectLowerBar(s.world.manager->received.at(0), 0, 1);
   EXPECT_EQ(s.SoundIds(), (std::vector<std::int32_t>{MSG_SFX_DAMAGE}));
   EXPECT_EQ(victim->velocity, (Vec3{30.0f, 40.0f, 0.0f}));
@@ -549,7 +549,7 @@ TEST_F(SpikeTest, AShotAtAGrownSpikeIsSwallowedAndKeepsItsAnimationGoing) {
 }
 
 TEST_F(SpikeTest, CycleUnderwater) {
-  gUnderwaterLevel = true;
+  CurrentLevelTheme().underwater = true;
   Body* spike = s.SpikeAt({0.0f, -9.25f, 0.0f}, 1.0f);
   Spike* object = SpikeOf(spike);
   Body* floor = s.Thing(OBJECT_PLATFORM, {0.0f, -9.25f, 0.0f}, {6.0f, 1.0f, 0.0f});
@@ -573,7 +573,7 @@ TEST_F(SpikeTest, CycleUnderwater) {
   s.world.ClearReceived();
   Body* victim = s.Character(1, {-0.4f, -9.0f, 0.0f});
   Collide(spike, victim, kFrame);
-  EXPECT_EQ(gCollisionState.hitCount2, 1);
+  EXPECT_EQ(CurrentCollisionState().hitCount2, 1);
   EXPECT_TRUE(s.SoundIds().empty());
   EXPECT_EQ(victim->velocity, (Vec3{-30.0f, 40.0f, 0.0f}));
   EXPECT_FLOAT_EQ(object->position.y, 20.0f);
@@ -586,7 +586,7 @@ TEST_F(SpikeTest, CycleUnderwater) {
 }
 
 TEST_F(SpikeTest, CycleOnTheWinterLevel) {
-  gWinterLevel = true;
+  CurrentLevelTheme().winter = true;
   Body* spike = s.SpikeAt({2.0f, 8.0f, 0.0f});
   Spike* object = SpikeOf(spike);
   Body* floor = s.Thing(OBJECT_PLATFORM, {2.0f, 0.0f, 0.0f}, {6.0f, 1.0f, 0.0f});
@@ -614,7 +614,7 @@ TEST_F(SpikeTest, CycleOnTheWinterLevel) {
 }
 
 TEST_F(SpikeTest, WinterProjectilesLowDownPassSpikes) {
-  gWinterLevel = true;
+  CurrentLevelTheme().winter = true;
   Body* spike = s.SpikeAt({0.0f, -8.5f, 0.0f});
   Body* shot = s.Projectile(0, {0.2f, -8.5f, 0.0f});
   Collide(shot, spike, kFrame);
@@ -666,8 +666,8 @@ TEST(SpikeShotTest, Table) {
   for (const SpikeShotCase& c : cases) {
     SCOPED_TRACE(c.what);
     Scene s;
-    gUnderwaterLevel = c.level == Level::kUnderwater;
-    gWinterLevel = c.level == Level::kWinter;
+    CurrentLevelTheme().underwater = c.level == Level::kUnderwater;
+    CurrentLevelTheme().winter = c.level == Level::kWinter;
     Body* spike = s.SpikeAt({0.0f, c.spikeY, 0.0f}, c.spikeMass);
     spike->grounded = c.spikeGrounded;
     SpikeOf(spike)->hit = c.spikeHit;
@@ -719,7 +719,7 @@ TEST_F(SpikeTest, AnUnshotSpikeHurtsWithoutKnockBack) {
   Body* spike = s.SpikeAt({0.0f, 0.0f, 0.0f}, 1.0f);
   Body* victim = s.Character(0, {0.3f, 0.3f, 0.0f});
   Collide(spike, victim, kFrame);
-  EXPECT_EQ(gCollisionState.hitCount1, 1);
+  EXPECT_EQ(CurrentCollisionState().hitCount1, 1);
   EXPECT_EQ(victim->velocity, (Vec3{}));
 }
 
@@ -727,7 +727,7 @@ TEST_F(SpikeTest, AFrozenSpikeHurtsNobody) {
   Body* spike = s.SpikeAt({0.0f, 0.0f, 0.0f});
   Body* victim = s.Character(0, {0.3f, 0.3f, 0.0f});
   Collide(spike, victim, kFrame);
-  EXPECT_EQ(gCollisionState.hitCount1, 0);
+  EXPECT_EQ(CurrentCollisionState().hitCount1, 0);
 }
 
 TEST_F(SpikeTest, NoSpikeHurtsAnyoneOnceAPlayerHasLost) {
@@ -736,9 +736,10 @@ TEST_F(SpikeTest, NoSpikeHurtsAnyoneOnceAPlayerHasLost) {
     Body* spike = scene.SpikeAt({0.0f, 0.0f, 0.0f}, 1.0f);
     Body* victim = scene.Character(index, {0.3f, 0.3f, 0.0f});
     // The other player's count decides: a match already lost is over for both.
-    (index == 0 ? gCollisionState.hitCount2 : gCollisionState.hitCount1) = 7;
+    CollisionState& state = CurrentCollisionState();
+    (index == 0 ? state.hitCount2 : state.hitCount1) = 7;
     Collide(spike, victim, kFrame);
-    EXPECT_EQ(index == 0 ? gCollisionState.hitCount1 : gCollisionState.hitCount2, 0) << index;
+    EXPECT_EQ(index == 0 ? state.hitCount1 : state.hitCount2, 0) << index;
     EXPECT_TRUE(scene.ManagerIds().empty()) << index;
     EXPECT_FLOAT_EQ(spike->position.y, -20.0f) << "it still jumps away; player " << index;
   }
@@ -747,12 +748,12 @@ TEST_F(SpikeTest, NoSpikeHurtsAnyoneOnceAPlayerHasLost) {
 TEST_F(SpikeTest, TheSeventhSpikeHitStartsBothCountsAgain) {
   Body* spike = s.SpikeAt({0.0f, 0.0f, 0.0f}, 1.0f);
   Body* victim = s.Character(1, {0.3f, 0.3f, 0.0f});
-  gCollisionState.hitCount1 = 2;
-  gCollisionState.hitCount2 = 6;
+  CurrentCollisionState().hitCount1 = 2;
+  CurrentCollisionState().hitCount2 = 6;
   Collide(spike, victim, kFrame);
   ExpectLowerBar(s.world.manager->received.at(0), 1, 7);
-  EXPECT_EQ(gCollisionState.hitCount1, 0);
-  EXPECT_EQ(gCollisionState.hitCount2, 0);
+  EXPECT_EQ(CurrentCollisionState().hitCount1, 0);
+  EXPECT_EQ(CurrentCollisionState().hitCount2, 0);
 }
 
 TEST(ExplosionSoundTest, AllThreeSoundsAreDrawn) {
@@ -777,7 +778,8 @@ TEST(ExplosionSoundTest, ASeedGivesARepeatableSequence) {
   for (std::vector<int>* draws : {&first, &second}) {
     ResetCollisionState(99u);
     for (int i = 0; i < 20; ++i) {
-      draws->push_back(gCollisionState.explosionPick(gCollisionState.explosionRandom));
+      CollisionState& state = CurrentCollisionState();
+      draws->push_back(state.explosionPick(state.explosionRandom));
     }
   }
   EXPECT_EQ(first, second);

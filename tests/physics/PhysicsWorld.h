@@ -65,8 +65,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 class PhysicsWorld {
  public:
   PhysicsWorld() {
-    gUnderwaterLevel = false;
-    gWinterLevel = false;
+    CurrentLevelTheme().underwater = false;
+    CurrentLevelTheme().winter = false;
     gDeltaTime = kFrame;
     ResetCollisionState(1234u);
     // A whole-game test earlier in this process may have shut the prototypes down.
@@ -87,8 +87,8 @@ class PhysicsWorld {
   }
   ~PhysicsWorld() {
     objects.clear();  // bodies leave the list while the physics system still exists
-    gUnderwaterLevel = false;
-    gWinterLevel = false;
+    CurrentLevelTheme().underwater = false;
+    CurrentLevelTheme().winter = false;
   }
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;

@@ -320,11 +320,11 @@ TEST(WindowsSystem, F5FlipsTheUnderwaterRulesOncePerPress) {
   WindowTestbed bed;
   Press(bed, VK_F5);
   bed.Step(3);
-  EXPECT_TRUE(gUnderwaterLevel);
+  EXPECT_TRUE(CurrentLevelTheme().underwater);
   Release(bed, VK_F5);
   Press(bed, VK_F5);
   bed.Step();
-  EXPECT_FALSE(gUnderwaterLevel);
+  EXPECT_FALSE(CurrentLevelTheme().underwater);
 }
 
 TEST(WindowsSystem, TheCursorHidesWhilePadOneIsConnected) {

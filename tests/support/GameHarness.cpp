@@ -34,8 +34,8 @@ GameHarness::GameHarness(const char* windowsJson) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   gMessageBoxesEnabled = false;
   ResetGameFlags();
-  gUnderwaterLevel = false;
-  gWinterLevel = false;
+  CurrentLevelTheme().underwater = false;
+  CurrentLevelTheme().winter = false;
   gEditor = EditorGlobals{};
   // Each run starts like a fresh game: its first player is player 1 whatever ran before.
   PlayerFactory::playerCount = 0;

@@ -73,7 +73,7 @@ std::vector<Received> RecordingSystem::WindowMessages() const {
 WindowTestbed::WindowTestbed(const char* settings) {
   gMessageBoxesEnabled = false;
   ResetGameFlags();
-  gUnderwaterLevel = false;
+  CurrentLevelTheme().underwater = false;
   gamepad1 = Gamepad(0);
   gamepad2 = Gamepad(1);
   SetClock(&clock);

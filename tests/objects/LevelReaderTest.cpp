@@ -1,4 +1,4 @@
-#include "data/LevelReader.h"
+#include "objects/LevelReader.h"
 
 #include <gtest/gtest.h>
 
@@ -230,7 +230,7 @@ TEST(LevelReaderTest, PowerUpsLoadOnlyWithPatterns) {
   {
     World w;
     Load(w, Level(objects, "0"));
-    EXPECT_EQ(gBuffPatterns, 0);
+    EXPECT_EQ(CurrentBuffPatterns().current, 0);
     EXPECT_EQ(Named(w, "Speed"), nullptr);
     EXPECT_EQ(Named(w, "Grow"), nullptr);
     EXPECT_NE(Named(w, "Shrink"), nullptr);
@@ -239,12 +239,12 @@ TEST(LevelReaderTest, PowerUpsLoadOnlyWithPatterns) {
   {
     World w;
     Load(w, Level(objects, "1"));
-    EXPECT_EQ(gBuffPatterns, 1);
+    EXPECT_EQ(CurrentBuffPatterns().current, 1);
     EXPECT_NE(Named(w, "Speed"), nullptr);
     EXPECT_NE(Named(w, "Grow"), nullptr);
     // A character file read afterwards sets the pattern again.
     Load(w, Level(Entry("Rooster", "PlayerFactory", "[]", "1"), "0"));
-    EXPECT_EQ(gBuffPatterns, 0);
+    EXPECT_EQ(CurrentBuffPatterns().current, 0);
   }
 }
 

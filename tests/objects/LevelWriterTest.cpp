@@ -1,4 +1,4 @@
-#include "data/LevelWriter.h"
+#include "objects/LevelWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +14,10 @@
 
 #include "data/BuffPatterns.h"
 #include "data/JsonSerializer.h"
-#include "data/LevelReader.h"
-#include "objects/ModelAccess.h"
+#include "objects/LevelReader.h"
 #include "objects/ObjectsTestWorld.h"
+#include "graphics/Model.h"
+#include "graphics/ModelComponent.h"
 #include "physics/Body.h"
 #include "support/GameHarness.h"
 
@@ -181,9 +182,11 @@ std::vector<std::string> Describe(ObjectMap& map) {
       }
       for (GameComponent* c : o->components) {
         line += " " + c->GetName() + "#" + std::to_string(c->type);
-        if (const Model* model = ComponentModel(c)) {
-          line += "(" + ModelTexturePath(model) + "|" + ModelAnimationName(model) + "|" +
-                  std::to_string(ModelZOrder(model)) + ")";
+        if (auto* modelComponent = dynamic_cast<ModelComponent*>(c)) {
+          const Model* model = modelComponent->model;
+          line += "(" + (model ? model->texturePath : "") + "|" +
+                  (model ? model->animationName : "No Animation") + "|" +
+                  std::to_string(model ? model->zOrder : 0) + ")";
         }
         if (auto* body = dynamic_cast<Body*>(c)) line += "(" + std::to_string(body->mass) + ")";
       }
@@ -294,9 +297,9 @@ TEST(LevelWriterTest, PlayersBarsAndProjectilesAreNotSaved) {
   w.Make("ProjFactory", "ProBar");
   w.Make("ProjectilesFactory", "Egg", 7);
   w.Make("TilesFactory", "Tile", 3);
-  gBuffPatterns = 2;
+  CurrentBuffPatterns().current = 2;
   ASSERT_TRUE(Save(w, saved.name));
-  gBuffPatterns = 0;
+  CurrentBuffPatterns().current = 0;
   const std::string text = saved.Read();
   EXPECT_EQ(text.find("Rooster"), std::string::npos);
   EXPECT_EQ(text.find("HP1"), std::string::npos);

@@ -2,7 +2,8 @@
 // Reading a level, screen or character file into the live world. The root is an object with
 // "BUFFPATTERNS" (integer) and "OBJECTS" (array of object entries: "Type", "Name", "Factory",
 // "Position", "Scale", "Rotation", "COMPONENTS"); each component entry names its kind in
-// "Component Type" and adds that kind's keys.
+// "Component Type" and adds that kind's keys, which the kind's component reads itself
+// (GameComponent::CreateFromLevel).
 //
 // Every file is outside input. Each entry is checked before anything is built from it: an object
 // entry with a missing key, a value of the wrong type or an unknown factory is reported in one
@@ -12,7 +13,7 @@
 
 class JsonSerializer;
 
-/// Reads file name with serializer and adds its objects to the live-object map; sets
-/// gBuffPatterns. Existing objects stay; components are not initialised. False when the file
-/// cannot be opened or parsed, or its root is not an object (nothing is created then).
+/// Reads file name with serializer and adds its objects to the live-object map; sets the
+/// current power-up pattern. Existing objects stay; components are not initialised. False when
+/// the file cannot be opened or parsed, or its root is not an object (nothing is created then).
 bool ReadLevel(JsonSerializer& serializer, const std::string& name);

@@ -1,4 +1,4 @@
-#include "physics/BoxOutline.h"
+#include "graphics/BoxOutline.h"
 
 #include <SDL.h>
 #include <GL/gl.h>
@@ -11,9 +11,7 @@ namespace {
 
 TEST(BoxOutlineTest, DrawsNothingWithoutAContext) {
   ASSERT_EQ(SDL_GL_GetCurrentContext(), nullptr);
-  EXPECT_FALSE(DrawBoxOutline(Bounds{{-0.5f, -0.5f, 0.0f}, {0.5f, 0.5f, 0.0f}}, 1, 0, 0));
-  AAB box({0.0f, 0.0f, 0.0f}, {0.5f, 0.5f, 0.0f});
-  box.DebugDraw();  // must not touch GL
+  EXPECT_FALSE(DrawBoxOutline(OutlineRect{-0.5f, -0.5f, 0.5f, 0.5f}, 1, 0, 0));
 }
 
 /// A small window with a compatibility context, as the game creates it; skipped without a display.
@@ -60,7 +58,7 @@ TEST_F(BoxOutlineInContextTest, DrawsTheFourEdgesInTheGivenColour) {
   // With the default matrices the coordinates are clip coordinates; these edges fall on the
   // centres of pixel rows and columns 16 and 47.
   const float edge = 16.5f / 32.0f - 1.0f;
-  ASSERT_TRUE(DrawBoxOutline(Bounds{{edge, edge, 0.0f}, {-edge, -edge, 0.0f}}, 1.0f, 0.0f, 0.0f));
+  ASSERT_TRUE(DrawBoxOutline(OutlineRect{edge, edge, -edge, -edge}, 1.0f, 0.0f, 0.0f));
   glFinish();
   const std::array<unsigned char, 4> red{255, 0, 0, 255};
   const std::array<unsigned char, 4> black{0, 0, 0, 255};

@@ -1,0 +1,76 @@
+#include "objects/LevelWriter.h"
+
+#include <iostream>
+
+#include "data/BuffPatterns.h"
+#include "data/JsonSerializer.h"
+#include "engine/Engine.h"
+#include "engine/Messages.h"
+#include "objects/GameComponent.h"
+#include "objects/GameObject.h"
+#include "objects/LevelComponentKinds.h"
+
+namespace {
+// What the character files provide is not saved with a level.
+bool WrittenWithLevel(const std::string& listName) {
+  return listName != "PlayerFactory" && listName != "HPFactory" &&
+         listName != "ProjectilesFactory" && listName != "ProjFactory";
+}
+
+void WriteComponent(JsonSerializer& out, GameComponent* component) {
+  const std::string name = component->GetName();
+  // Components a level file has no kind for are not written.
+  if (!LevelComponentKindNamed(name)) return;
+  out.StartObject();
+  out.WriteKey("Component Type");
+  out.WriteString(name);
+  component->WriteLevelFields(out);
+  out.EndObject();
+}
+
+void WriteObject(JsonSerializer& out, GameObject& object) {
+  out.StartObject();
+  out.WriteKey("Type");
+  out.WriteInt(object.type);
+  out.WriteKey("Name");
+  out.WriteString(object.name);
+  out.WriteKey("Factory");
+  out.WriteString(object.factoryName);
+  out.WriteKey("Position");
+  out.WriteVec3(object.position);
+  out.WriteKey("Scale");
+  out.WriteVec3(object.scale);
+  out.WriteKey("Rotation");
+  out.WriteFloat(object.rotation);
+  out.WriteKey("COMPONENTS");
+  out.StartArray();
+  for (GameComponent* component : object.components) WriteComponent(out, component);
+  out.EndArray();
+  out.EndObject();
+}
+}  // namespace
+
+bool WriteLevel(JsonSerializer& serializer, const std::string& name) {
+  GetObjectMap request;
+  if (Engine::Instance) Engine::Instance->SendToSystem("GameObjectManager", &request);
+  if (!request.objectMap) {
+    std::cout << JsonSerializer::PathFor(name)
+              << ": no object manager to save from; the file is unchanged" << std::endl;
+    return false;
+  }
+  if (!serializer.OpenForWrite(name)) return false;
+  serializer.BeginWrite();
+  serializer.StartObject();
+  serializer.WriteKey("BUFFPATTERNS");
+  serializer.WriteInt(CurrentBuffPatterns().current);
+  serializer.WriteKey("OBJECTS");
+  serializer.StartArray();
+  for (auto& entry : *request.objectMap) {
+    if (!entry.second || !WrittenWithLevel(entry.first)) continue;
+    for (GameObject* object : *entry.second) WriteObject(serializer, *object);
+  }
+  serializer.EndArray();
+  serializer.EndObject();
+  serializer.Close();
+  return serializer.LastWriteSucceeded();
+}
