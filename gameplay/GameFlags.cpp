@@ -1,13 +1,10 @@
 #include "gameplay/GameFlags.h"
 
-bool countdownActive = false;
-bool countdownShowing = false;
-bool matchOver = false;
-bool padCheckEnabled = true;
+#include "engine/Engine.h"
 
-void ResetGameFlags() {
-  countdownActive = false;
-  countdownShowing = false;
-  matchOver = false;
-  padCheckEnabled = true;
+GameFlags& CurrentGameFlags() {
+  static GameFlags fallback;
+  return Engine::Instance ? Engine::Instance->records.Get<GameFlags>() : fallback;
 }
+
+void ResetGameFlags() { CurrentGameFlags() = GameFlags{}; }

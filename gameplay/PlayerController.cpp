@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Messages.h"
 #include "gameplay/GameFlags.h"
+#include "gameplay/InputStage.h"
 #include "gameplay/PlayerInput.h"
 #include "objects/ComponentRegistry.h"
 #include "objects/LevelTheme.h"
@@ -82,17 +83,15 @@ void PlayerController::Initialize() {
 void PlayerController::Update(float dt) {
   Player* player = dynamic_cast<Player*>(owner);
   // Nobody moves while the match countdown runs; the walking frames go on regardless.
-  if (player && !countdownActive) ControlPlayer(*player, PlayerSlot(*player), dt);
+  if (player && !CurrentGameFlags().countdownActive) ControlPlayer(*player, PlayerSlot(*player), dt);
   AdvanceWalkingFrames(dt);
 }
 
 void PlayerController::ControlPlayer(Player& player, int slot, float dt) {
   PlayerAnimation& animation = gPlayerAnimation[slot];
-  const PlayerKeys& keys = PlayerKeysFor(slot);
-  Gamepad& pad = PadFor(slot);
+  const PlayerCommand& command = CommandFor(slot);
 
   AdvanceIdleAndSwim(animation, dt);
-  pad.Poll();
 
   const bool facingLeft = player.direction.x == 1.0f;
   ShowFrame(player, facingLeft ? animation.idleLeftFrame : animation.idleRightFrame);
@@ -100,8 +99,7 @@ void PlayerController::ControlPlayer(Player& player, int slot, float dt) {
   Body* body = dynamic_cast<Body*>(player.GetComponent(COMPONENT_BODY));
   if (!gUnderwaterLevel) {
     // Held jump jumps again on the first update after landing.
-    const bool jumpHeld = KeyHeld(keys.jump) || ButtonDown(pad, GamepadButton::A);
-    if (jumpHeld && body && !body->jumping) Jump(player);
+    if (command.jump && body && !body->jumping) Jump(player);
   } else if (animation.strokeCheck) {
     // A stroke made while standing is taken back by the landing of the same frame: the push
     // arrives after the body has moved, so the landing still sees it sinking onto its platform.
@@ -115,8 +113,10 @@ void PlayerController::ControlPlayer(Player& player, int slot, float dt) {
   if (gUnderwaterLevel && !animation.swimLatch) {
     // One stroke per press, at most one per 0.2 s. The gate is tested first so that a press
     // made while it is closed is not used up and strokes as soon as it opens.
-    if (TakeKeyLatch(keys.jump) || pad.IsButtonPressedOnce(GamepadButton::A)) {
+    const bool newPress = command.jumpPresses != animation.strokedPress;
+    if (command.jump && (newPress || command.jumpRepeats)) {
       Jump(player);
+      animation.strokedPress = command.jumpPresses;
       animation.swimLatch = true;
       // The gate's 0.2 s count from this stroke: with a free-running timer a stroke made just
       // before it ran out would be followed by another on the next update.
@@ -127,15 +127,15 @@ void PlayerController::ControlPlayer(Player& player, int slot, float dt) {
 
   // Left, down and right are independent: left and right together push both ways and leave the
   // player facing right.
-  if (KeyHeld(keys.left) || StickLeft(pad)) {
+  if (command.left) {
     Push(player, MSG_BODY_PUSH_LEFT, {-kMoveForce * player.moveScale, 0.0f, 0.0f});
     ShowFrame(player, animation.walkLeftFrame);
     player.direction = kFacingLeft;
   }
-  if (KeyHeld(keys.down) || ButtonDown(pad, GamepadButton::X)) {
+  if (command.down) {
     Push(player, MSG_BODY_PUSH_DOWN, {0.0f, -kDownForce, 0.0f});
   }
-  if (KeyHeld(keys.right) || StickRight(pad)) {
+  if (command.right) {
     Push(player, MSG_BODY_PUSH_RIGHT, {kMoveForce * player.moveScale, 0.0f, 0.0f});
     ShowFrame(player, animation.walkRightFrame);
     player.direction = kFacingRight;

@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Messages.h"
 #include "gameplay/GameFlags.h"
+#include "gameplay/InputStage.h"
 #include "gameplay/PlayerInput.h"
 #include "graphics/Model.h"
 #include "objects/ComponentRegistry.h"
@@ -36,18 +37,6 @@ ObjectList* ProjectileList() {
 }
 
 void SendToBody(GameObject& object, Message& message) { object.SendToComponent("Body", &message); }
-
-bool ChargedHeld(int slot) {
-  const Gamepad& pad = PadFor(slot);
-  bool held = KeyHeld(PlayerKeysFor(slot).chargedThrow) || TriggerPulled(pad);
-  // Player 2's B button serves both throws.
-  if (slot == 1) held = held || ButtonDown(pad, GamepadButton::B);
-  return held;
-}
-
-bool SpreadHeld(int slot) {
-  return KeyHeld(PlayerKeysFor(slot).spreadThrow) || ButtonDown(PadFor(slot), GamepadButton::B);
-}
 
 void PlayShootSound(const Player& player) {
   PlaySFX sound(MSG_SFX_SHOOT, player.type);
@@ -159,7 +148,7 @@ void ProjectileShooter::Throw(Player& player, ShooterState& state, float vertica
 
 void ProjectileShooter::Update(float /*dt*/) {
   // While the countdown digits are up nobody can shoot, nor even hold a projectile.
-  if (countdownShowing) return;
+  if (CurrentGameFlags().countdownShowing) return;
   Player* player = dynamic_cast<Player*>(owner);
   if (!player) return;
   const int slot = PlayerSlot(*player);
@@ -173,7 +162,7 @@ void ProjectileShooter::Update(float /*dt*/) {
   LowerBar bar(MSG_LOWER_PROJ_BAR, false, slot, inFlight);
   if (Engine::Instance) Engine::Instance->SendToSystem("Graphics", &bar);
 
-  if (ChargedHeld(slot) && !countdownActive) {
+  if (CommandFor(slot).chargedThrow && !CurrentGameFlags().countdownActive) {
     Charge(state);
     state.chargedDone = false;
   } else if (!state.chargedDone) {
@@ -190,7 +179,7 @@ void ProjectileShooter::Update(float /*dt*/) {
     }
   }
 
-  if (SpreadHeld(slot) && !countdownActive) {
+  if (CommandFor(slot).spreadThrow && !CurrentGameFlags().countdownActive) {
     Charge(state);
     state.spreadDone = false;
   } else if (!state.spreadDone) {

@@ -69,7 +69,7 @@ Message* GameObjectManager::HandleMessage(Message* message) {
       resumeSeen = true;
       return message;
     case MSG_MATCH_OVER:
-      matchOver = true;
+      CurrentGameFlags().matchOver = true;
       ForwardToComponents(message);
       return message;
     case MSG_GET_OBJECT_MAP:
@@ -165,14 +165,14 @@ void GameObjectManager::RaiseHpBar(Message* message) {
 
 void GameObjectManager::Update(float dt) {
   if (resultCountdown > 0.0f) {
-    padCheckEnabled = true;
+    CurrentGameFlags().padCheckEnabled = true;
     resultCountdown -= dt;
     if (resultCountdown <= 0.0f) {
       resultCountdown = 0.0f;
       // The loser's opponent wins; value carries the winner.
       SendInt result(loser != 0 ? MSG_PLAYER1_WINS : MSG_PLAYER2_WINS, loser != 0 ? 0 : 1);
       Send("GameObjectManager", &result);
-      padCheckEnabled = false;
+      CurrentGameFlags().padCheckEnabled = false;
     }
   }
   if (paused == 0) {

@@ -140,7 +140,7 @@ TEST_F(PlayerControllerTest, PlayerTwoUsesTheArrowKeys) {
 
 TEST_F(PlayerControllerTest, CountdownHoldsPlayersButNotTheWalkCycle) {
   Controlled one = Make(0);
-  countdownActive = true;
+  CurrentGameFlags().countdownActive = true;
   world.Press('D');
   world.Press('W');
   for (int frame = 0; frame < 19; ++frame) one.controller->Update(kFrame);

@@ -235,7 +235,7 @@ TEST_F(ProjectileShooterTest, AReleaseWithTheHandEmptyIsNotKeptForLater) {
 
 TEST_F(ProjectileShooterTest, NothingHappensWhileTheCountdownIsShown) {
   ProjectileShooter* shooter = MakeShooter(world.AddPlayer(0));
-  countdownActive = countdownShowing = true;
+  CurrentGameFlags().countdownActive = CurrentGameFlags().countdownShowing = true;
   world.Press('Y');
   for (int i = 0; i < 10; ++i) shooter->Update(kFrame);
   EXPECT_TRUE(world.graphics->bars.empty());
@@ -243,7 +243,7 @@ TEST_F(ProjectileShooterTest, NothingHappensWhileTheCountdownIsShown) {
   EXPECT_FLOAT_EQ(gShooterState[0].aimAngle, 0.05f);
 
   // When the countdown ends a key still held starts charging.
-  countdownActive = countdownShowing = false;
+  CurrentGameFlags().countdownActive = CurrentGameFlags().countdownShowing = false;
   shooter->Update(kFrame);
   EXPECT_FLOAT_EQ(gShooterState[0].throwPower, 0.52f);
   EXPECT_FALSE(gShooterState[0].chargedDone);
@@ -293,10 +293,12 @@ TEST_F(ProjectileShooterTest, PlayerTwosPadBChargesTwiceAndMakesBothThrows) {
   ProjectileShooter* shooter = MakeShooter(world.AddPlayer(1));
   const int b = static_cast<int>(GamepadButton::B);
   gamepad2.down[b] = 1;
+  world.Refresh();
   gShooterState[1].throwPower = 0.05f;
   for (int i = 0; i < 5; ++i) shooter->Update(kFrame);
   EXPECT_NEAR(gShooterState[1].throwPower, 0.05f + 10 * 0.02f, 1e-5f) << "two charges a frame";
   gamepad2.down[b] = 0;
+  world.Refresh();
   shooter->Update(kFrame);
   EXPECT_EQ(InFlight(), 1) << "the charged throw first";
   shooter->Update(kFrame);

@@ -188,7 +188,7 @@ TEST_F(MatchCombatTest, SevenHitsEndTheMatchWithPlayerOnesWin) {
   // The seventh hit decides the match: the counters start again and the countdown runs.
   EXPECT_EQ(gCollisionState.hitCount2, 0);
   EXPECT_GT(manager->resultCountdown, 1.9f);
-  EXPECT_TRUE(matchOver);
+  EXPECT_TRUE(CurrentGameFlags().matchOver);
   EXPECT_TRUE(recorder->results.empty());
 
   int frames = 0;

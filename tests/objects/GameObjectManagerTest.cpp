@@ -231,10 +231,10 @@ TEST(GameObjectManagerTest, SetPauseAndMatchOverAreStoredAndForwarded) {
   SendInt pause(MSG_SET_PAUSE, 1);
   w.engine->SendToSystem("GameObjectManager", &pause);
   EXPECT_EQ(w.manager->paused, 1);
-  EXPECT_FALSE(matchOver);
+  EXPECT_FALSE(CurrentGameFlags().matchOver);
   Message over(MSG_MATCH_OVER);
   w.engine->SendToSystem("GameObjectManager", &over);
-  EXPECT_TRUE(matchOver);
+  EXPECT_TRUE(CurrentGameFlags().matchOver);
   EXPECT_EQ(w.log, (EventLog{"a msg 3", "a msg 36"}));
 }
 
@@ -333,7 +333,7 @@ TEST(GameObjectManagerTest, ResultCountdownAnnouncesTheWinnerToEveryComponent) {
     w.engine->SendToSystem("GameObjectManager", &hit);
     EXPECT_FLOAT_EQ(w.manager->resultCountdown, 2.0f);
     EXPECT_EQ(w.manager->loser, c.player);
-    EXPECT_TRUE(matchOver);
+    EXPECT_TRUE(CurrentGameFlags().matchOver);
     EXPECT_EQ(w.sound->Count(MSG_SFX_MATCH_OVER), 1);
     EXPECT_EQ(w.states->Count(MSG_TOGGLE_PAUSE), 1);
     EXPECT_EQ(marker->position, (Vec3{3.5f, 3.5f, 0.0f}));
@@ -347,12 +347,12 @@ TEST(GameObjectManagerTest, ResultCountdownAnnouncesTheWinnerToEveryComponent) {
       w.manager->Update(0.0167f);
       ++frames;
       if (w.manager->resultCountdown > 0.0f) {
-        EXPECT_TRUE(padCheckEnabled);
+        EXPECT_TRUE(CurrentGameFlags().padCheckEnabled);
       }
     }
     // 2.0 s at 0.0167 s a frame: the 120th frame ends it.
     EXPECT_EQ(frames, 120);
-    EXPECT_FALSE(padCheckEnabled);
+    EXPECT_FALSE(CurrentGameFlags().padCheckEnabled);
     const std::string seen = " msg " + std::to_string(c.winnerId);
     EXPECT_EQ(CountOf(w.log, "p1" + seen), 1);
     EXPECT_EQ(CountOf(w.log, "listener" + seen), 1);
@@ -408,7 +408,7 @@ TEST(GameObjectManagerTest, FrameSixOrAMissingBarStartsNothing) {
     LowerBar hit(MSG_LOWER_HP_BAR, true, c.player, c.frame);
     w.engine->SendToSystem("GameObjectManager", &hit);
     EXPECT_EQ(w.manager->resultCountdown, 0.0f) << c.what;
-    EXPECT_FALSE(matchOver) << c.what;
+    EXPECT_FALSE(CurrentGameFlags().matchOver) << c.what;
     EXPECT_EQ(w.sound->Count(MSG_SFX_MATCH_OVER), 0) << c.what;
     EXPECT_EQ(w.states->Count(MSG_TOGGLE_PAUSE), 0) << c.what;
   }
@@ -421,7 +421,7 @@ TEST(GameObjectManagerTest, HitOnASideWithoutAPlayerEndsNothing) {
   LowerBar hit(MSG_LOWER_HP_BAR, true, 1, 7);
   w.engine->SendToSystem("GameObjectManager", &hit);
   EXPECT_EQ(w.manager->resultCountdown, 0.0f);
-  EXPECT_FALSE(matchOver);
+  EXPECT_FALSE(CurrentGameFlags().matchOver);
 }
 
 TEST(GameObjectManagerTest, RaiseBarOutsideTheListChangesNothing) {
