@@ -1,6 +1,7 @@
 #include "data/JsonSerializer.h"
 #include "engine/Engine.h"
 #include "engine/EntryPoint.h"
+#include "editor/HImGui.h"
 #include "gameplay/BuffGenerator.h"
 #include "gameplay/InputStage.h"
 #include "graphics/Graphics.h"
@@ -20,6 +21,7 @@ void RegisterGameSystems(Engine& engine, JsonSerializer& windowSettings) {
   engine.AddSystem(new Physics());
   engine.AddSystem(new Graphics());
   engine.AddSystem(new BuffGenerator());
+  engine.AddSystem(new HImGui());
   // The players' commands and the pause and F5 rules run around the window system's event pump.
   if (gInputState) InstallInputStage(*gInputState);
 }
