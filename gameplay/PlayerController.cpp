@@ -12,8 +12,6 @@
 
 static RegisterComponent<PlayerController> registerPlayerController("PlayerController");
 
-PlayerAnimation gPlayerAnimation[2];
-float gWalkTimer = 0.0f;
 
 namespace {
 // The facing record: the first value is 1 after moving left, the second after moving right.
@@ -37,20 +35,22 @@ void Jump(Player& player) {
 }
 }  // namespace
 
-void ResetPlayerAnimation() {
-  gPlayerAnimation[0] = PlayerAnimation{};
-  gPlayerAnimation[1] = PlayerAnimation{};
-  gWalkTimer = 0.0f;
+PlayerAnimationState& CurrentPlayerAnimation() {
+  static PlayerAnimationState fallback;
+  return Engine::Instance ? Engine::Instance->records.Get<PlayerAnimationState>() : fallback;
 }
 
+void ResetPlayerAnimation() { CurrentPlayerAnimation() = PlayerAnimationState{}; }
+
 void AdvanceWalkingFrames(float dt) {
-  gWalkTimer += dt;
-  if (gWalkTimer <= 0.3f) return;
-  for (PlayerAnimation& animation : gPlayerAnimation) {
+  PlayerAnimationState& state = CurrentPlayerAnimation();
+  state.walkTimer += dt;
+  if (state.walkTimer <= 0.3f) return;
+  for (PlayerAnimation& animation : state.players) {
     animation.walkRightFrame = animation.walkRightFrame + 1 >= 4 ? 0 : animation.walkRightFrame + 1;
     animation.walkLeftFrame = animation.walkLeftFrame + 1 >= 8 ? 4 : animation.walkLeftFrame + 1;
   }
-  gWalkTimer = 0.0f;
+  state.walkTimer = 0.0f;
 }
 
 void AdvanceIdleAndSwim(PlayerAnimation& animation, float dt) {
@@ -76,19 +76,21 @@ GameComponent* PlayerController::Create(GameObject* newOwner) {
 void PlayerController::Initialize() {
   Player* player = dynamic_cast<Player*>(owner);
   if (!player || PlayerSlot(*player) != 1) return;
-  ShowFrame(*player, gPlayerAnimation[1].idleLeftFrame);
+  ShowFrame(*player, CurrentPlayerAnimation().players[1].idleLeftFrame);
   player->direction = kFacingLeft;
 }
 
 void PlayerController::Update(float dt) {
   Player* player = dynamic_cast<Player*>(owner);
   // Nobody moves while the match countdown runs; the walking frames go on regardless.
-  if (player && !CurrentGameFlags().countdownActive) ControlPlayer(*player, PlayerSlot(*player), dt);
+  if (player && !CurrentGameFlags().countdownActive) {
+    ControlPlayer(*player, PlayerSlot(*player), dt);
+  }
   AdvanceWalkingFrames(dt);
 }
 
 void PlayerController::ControlPlayer(Player& player, int slot, float dt) {
-  PlayerAnimation& animation = gPlayerAnimation[slot];
+  PlayerAnimation& animation = CurrentPlayerAnimation().players[slot];
   const PlayerCommand& command = CommandFor(slot);
 
   AdvanceIdleAndSwim(animation, dt);

@@ -30,11 +30,17 @@ struct PlayerAnimation {
   std::uint32_t strokedPress = 0;
 };
 
-/// Index 0 is player 1, index 1 player 2.
-extern PlayerAnimation gPlayerAnimation[2];
-/// Seconds toward the next walking frame. One timer for both players, advanced by every
-/// controller's update, so with two players it runs at twice the frame time.
-extern float gWalkTimer;
+/// The controllers' record: both players' animation and the walking timer.
+struct PlayerAnimationState {
+  /// Index 0 is player 1, index 1 player 2.
+  PlayerAnimation players[2];
+  /// Seconds toward the next walking frame. One timer for both players, advanced by every
+  /// controller's update, so with two players it runs at twice the frame time.
+  float walkTimer = 0.0f;
+};
+
+/// The record of the running game (the engine's; a fallback one while no engine exists).
+PlayerAnimationState& CurrentPlayerAnimation();
 /// Puts the animation state of both players and the walking timer back to their start values.
 void ResetPlayerAnimation();
 

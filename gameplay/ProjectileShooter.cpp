@@ -18,12 +18,9 @@
 
 static RegisterComponent<ProjectileShooter> registerProjectileShooter("Projectile");
 
-ShooterState gShooterState[2];
 
 namespace {
 constexpr std::size_t kProjectilesPerPlayer = 3;
-// The aiming point circles at 0.75 * sqrt(2) from the player; player 2 starts on the other side.
-const Vec3 kAimOffsets[2] = {{0.75f, 0.75f, 0.0f}, {-0.75f, -0.75f, 0.0f}};
 constexpr float kSpeedFactor = 50.0f;
 constexpr float kSpreadOffset = 0.5f;
 
@@ -49,19 +46,12 @@ void EndThrow(ShooterState& state) {
 }
 }  // namespace
 
-void ResetShooterState() {
-  for (int slot = 0; slot < 2; ++slot) {
-    gShooterState[slot] = ShooterState{};
-    gShooterState[slot].aimOffset = kAimOffsets[slot];
-  }
+ShooterStates& CurrentShooterStates() {
+  static ShooterStates fallback;
+  return Engine::Instance ? Engine::Instance->records.Get<ShooterStates>() : fallback;
 }
 
-namespace {
-// The offsets are part of the start values.
-struct ShooterStateInit {
-  ShooterStateInit() { ResetShooterState(); }
-} shooterStateInit;
-}  // namespace
+void ResetShooterState() { CurrentShooterStates() = ShooterStates{}; }
 
 Vec3 AdvanceAim(ShooterState& state, bool facingRight) {
   state.aimAngle += facingRight ? -state.aimRate : state.aimRate;
@@ -152,7 +142,7 @@ void ProjectileShooter::Update(float /*dt*/) {
   Player* player = dynamic_cast<Player*>(owner);
   if (!player) return;
   const int slot = PlayerSlot(*player);
-  ShooterState& state = gShooterState[slot];
+  ShooterState& state = CurrentShooterStates().players[slot];
   DropVanishedProjectiles();
 
   state.shooterPosition = player->position;

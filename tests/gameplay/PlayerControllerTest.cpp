@@ -95,8 +95,8 @@ TEST_F(PlayerControllerTest, TwoControllersAdvanceTheWalkingTimerTwice) {
     two.controller->Update(kFrame);
   }
   // 20 timer steps of 1/60 s: past 0.3 s once.
-  EXPECT_EQ(gPlayerAnimation[0].walkRightFrame, 1);
-  EXPECT_EQ(gPlayerAnimation[1].walkLeftFrame, 5);
+  EXPECT_EQ(CurrentPlayerAnimation().players[0].walkRightFrame, 1);
+  EXPECT_EQ(CurrentPlayerAnimation().players[1].walkLeftFrame, 5);
 }
 
 TEST_F(PlayerControllerTest, MovementForcesFollowTheCharacterScale) {
@@ -147,7 +147,7 @@ TEST_F(PlayerControllerTest, CountdownHoldsPlayersButNotTheWalkCycle) {
   EXPECT_EQ(one.body->force, Vec3(0, 0, 0));
   EXPECT_FALSE(one.body->jumping);
   EXPECT_TRUE(one.model->frames.empty());
-  EXPECT_EQ(gPlayerAnimation[0].walkRightFrame, 1);
+  EXPECT_EQ(CurrentPlayerAnimation().players[0].walkRightFrame, 1);
   EXPECT_TRUE(world.sound->ids.empty());
 }
 
