@@ -243,6 +243,27 @@ TEST_F(PlayerControllerTest, UnderwaterAStrokeTakenBackByTheLandingIsPushedOnceM
   }
 }
 
+TEST_F(PlayerControllerTest, UnderwaterOnePlayersHeldJumpNeverBlocksTheOther) {
+  gUnderwaterLevel = true;
+  Controlled one = Make(0);
+  Controlled two = Make(1);
+  world.Press('W');
+  one.controller->Update(kFrame);
+  two.controller->Update(kFrame);
+  ASSERT_EQ(world.sound->Count(MSG_SFX_JUMP), 1);
+  // Player 1 keeps holding; player 2's press strokes at once, and so does every press of theirs.
+  for (int press = 0; press < 2; ++press) {
+    world.Press(VK_UP);
+    for (int frame = 0; frame < 15; ++frame) {
+      one.controller->Update(kFrame);
+      two.controller->Update(kFrame);
+    }
+    world.Release(VK_UP);
+    EXPECT_EQ(world.sound->Count(MSG_SFX_JUMP), 2 + press) << "press " << press;
+  }
+  EXPECT_FLOAT_EQ(one.body->force.y, 1120.0f) << "the held key stroked once";
+}
+
 TEST_F(PlayerControllerTest, AnOwnerWithoutBodyOrModelIsLeftAlone) {
   Player* bare = world.AddPlayer(0);
   PlayerController* controller =
