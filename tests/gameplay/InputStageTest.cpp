@@ -44,7 +44,8 @@ TEST(InputStage, NoInputStateMeansNoKeys) {
 
 TEST(InputStage, JumpPressesCountOncePerPressAndOnlyPadsRepeat) {
   GameplayWorld world;
-  world.input->keys['W'] = 1;
+  constexpr int kW = 'W';
+  world.input->keys[kW] = 1;
   for (int frame = 0; frame < 3; ++frame) {
     world.Refresh();
     EXPECT_TRUE(CommandFor(0).jump);
