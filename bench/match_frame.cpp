@@ -76,7 +76,7 @@ void BM_MatchFrame(benchmark::State& state) {
     engine.SendToSystem("Factory", &two);
     Message init(MSG_INIT_COMPONENTS);
     engine.SendToSystem("Factory", &init);
-    for (int i = 0; i < 300 && countdownActive; ++i) engine.RunFrame();
+    for (int i = 0; i < 300 && CurrentGameFlags().countdownActive; ++i) engine.RunFrame();
 
     // The players' keys are held in the key table directly: the frame's cost, not the events'.
     long frame = 0;

@@ -6,12 +6,9 @@
 
 #include "engine/Clock.h"
 #include "engine/System.h"
-#include "platform/InputState.h"
-#include "platform/VirtualKeys.h"
 
 Engine* Engine::Instance = nullptr;
 float gDeltaTime = 0.0167f;
-EditorGlobals gEditor;
 
 namespace {
 constexpr float kMaxStep = 0.0167f;
@@ -39,8 +36,8 @@ void Engine::InitializeAllSystems() {
   fps = 0.0f;
   dt = 0.0f;
   for (System* system : systems) system->Initialize();
-  editor.profiler.clear();
-  for (System* system : systems) editor.profiler.push_back({": " + system->GetName(), 0.0f});
+  timings.profiler.clear();
+  for (System* system : systems) timings.profiler.push_back({": " + system->GetName(), 0.0f});
   RequestHDC request;
   SendToSystem("Graphics", &request);
   if (request.deviceContext) deviceContext = *request.deviceContext;
@@ -57,20 +54,15 @@ void Engine::RunFrame() {
   Clock& clock = CurrentClock();
   frameStartNs = NowNs();
 
-  // One toggle per press: the shared latch stays set until some key or button is released.
-  if (gInputState && !gInputState->keyLatch && gInputState->keys[VK_F2]) {
-    gInputState->keyLatch = 1;
-    editor.visible = !editor.visible;
-  }
-
   // The count is re-read after every system, as a system may be appended during a frame.
   for (std::size_t i = 0; i < systems.size(); ++i) {
-    editor.systemStartNs = NowNs();
+    timings.systemStartNs = NowNs();
     systems[i]->Update(dt);
-    editor.systemEndNs = NowNs();
-    editor.systemSeconds = static_cast<double>(editor.systemEndNs - editor.systemStartNs) / 1e9;
-    if (i < editor.profiler.size()) {
-      editor.profiler[i].value = static_cast<float>(editor.systemSeconds) * 100.0f;
+    timings.systemEndNs = NowNs();
+    timings.systemSeconds =
+        static_cast<double>(timings.systemEndNs - timings.systemStartNs) / 1e9;
+    if (i < timings.profiler.size()) {
+      timings.profiler[i].value = static_cast<float>(timings.systemSeconds) * 100.0f;
     }
   }
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/EditorState.h"
 #include "engine/GameRandom.h"
 #include "engine/Messages.h"
 #include "engine/StateRecords.h"
+#include "engine/SystemTimings.h"
 
 class System;
 
@@ -53,7 +53,8 @@ class Engine {
   std::uint64_t frameStartNs = 0;
   std::uint64_t frameEndNs = 0;
   double frameSeconds = 0.0;
-  EditorState editor;
+  /// Each system's share of the last frame, for the profiler panel.
+  SystemTimings timings;
   std::vector<System*> systems;
   /// The systems' names, read once at registration: names are fixed, so delivery compares
   /// strings without building one per system per message.

@@ -8,8 +8,6 @@
 #include "objects/GameObject.h"
 #include "platform/InputState.h"
 
-float healthTimer = 0.0f;
-float patternPeriod = 10.0f;
 
 namespace {
 constexpr float kLongPeriod = 10.0f;
@@ -33,10 +31,12 @@ std::vector<Vec3> Points(std::initializer_list<std::pair<float, float>> xy) {
 }
 }  // namespace
 
-void ResetBuffGeneratorState() {
-  healthTimer = 0.0f;
-  patternPeriod = kLongPeriod;
+BuffTimers& CurrentBuffTimers() {
+  static BuffTimers fallback;
+  return Engine::Instance ? Engine::Instance->records.Get<BuffTimers>() : fallback;
 }
+
+void ResetBuffGeneratorState() { CurrentBuffTimers() = BuffTimers{}; }
 
 int ChoosePattern(int current, std::mt19937& random) {
   int pattern = 0;
@@ -99,13 +99,13 @@ void BuffGenerator::ApplyPattern(int n) {
 
 void BuffGenerator::MoveHealthPickup(std::mt19937& random) {
   const int target = Uniform(random, 30) + 1;
-  if (healthTimer <= kHealthPeriod) return;
+  if (CurrentBuffTimers().healthTimer <= kHealthPeriod) return;
   int i = 0;
   for (auto& group : objects) {
     if (!group.second) continue;
     for (GameObject* object : *group.second) {
       if (object->type == OBJECT_PLATFORM && i == target) {
-        healthTimer = 0.0f;
+        CurrentBuffTimers().healthTimer = 0.0f;
         healthSpot = {object->position.x, object->position.y + 1.0f, healthSpot.z};
         std::cout << "health buff reset" << std::endl;
         break;  // the rest of this group is skipped; the counter keeps its value
@@ -138,15 +138,16 @@ void BuffGenerator::RerollKinds(std::mt19937& random) {
 void BuffGenerator::HandleDebugKey() {
   if (!gInputState || gInputState->keyLatch || !gInputState->keys[std::uint8_t{'N'}]) return;
   gInputState->keyLatch = 1;
-  std::cout << "N is pressed: " << patternPeriod << std::endl;
-  patternPeriod = patternPeriod == kLongPeriod ? kShortPeriod : kLongPeriod;
+  float& period = CurrentBuffTimers().patternPeriod;
+  std::cout << "N is pressed: " << period << std::endl;
+  period = period == kLongPeriod ? kShortPeriod : kLongPeriod;
 }
 
 void BuffGenerator::Update(float dt) {
   if (paused != 0) return;
   kindTimer += dt;
   patternTimer += dt;
-  healthTimer += dt;
+  CurrentBuffTimers().healthTimer += dt;
 
   // The match's seeded stream, so one seed replays the same power-up moves.
   std::mt19937& random = Engine::Instance ? Engine::Instance->random.gameplay : loneRandom;
@@ -156,7 +157,7 @@ void BuffGenerator::Update(float dt) {
   RerollKinds(random);
   HandleDebugKey();
 
-  if (patternTimer > patternPeriod) {
+  if (patternTimer > CurrentBuffTimers().patternPeriod) {
     ClearBuffs();
     std::cout << "Current BuffPattern : " << CurrentBuffPatterns().current << std::endl;
     ApplyPattern(ChoosePattern(CurrentBuffPatterns().current, random));

@@ -16,10 +16,16 @@
 #include "engine/System.h"
 #include "engine/Vec3.h"
 
-/// Seconds toward the next health pick-up move.
-extern float healthTimer;
-/// Seconds between pattern changes; the 'N' key switches it between 10 and 6.
-extern float patternPeriod;
+/// The generator's timers that outlive a generator (its record).
+struct BuffTimers {
+  /// Seconds toward the next health pick-up move.
+  float healthTimer = 0.0f;
+  /// Seconds between pattern changes; the 'N' key switches it between 10 and 6.
+  float patternPeriod = 10.0f;
+};
+
+/// The record of the running game (the engine's; a fallback one while no engine exists).
+BuffTimers& CurrentBuffTimers();
 /// Puts the two back to their start values.
 void ResetBuffGeneratorState();
 

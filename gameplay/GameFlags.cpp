@@ -1,9 +1,10 @@
 #include "gameplay/GameFlags.h"
 
-bool countdownActive = false;
-bool countdownShowing = false;
+#include "engine/Engine.h"
 
-void ResetGameFlags() {
-  countdownActive = false;
-  countdownShowing = false;
+GameFlags& CurrentGameFlags() {
+  static GameFlags fallback;
+  return Engine::Instance ? Engine::Instance->records.Get<GameFlags>() : fallback;
 }
+
+void ResetGameFlags() { CurrentGameFlags() = GameFlags{}; }

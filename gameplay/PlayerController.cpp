@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Messages.h"
 #include "gameplay/GameFlags.h"
+#include "gameplay/InputStage.h"
 #include "gameplay/PlayerInput.h"
 #include "objects/ComponentRegistry.h"
 #include "objects/LevelTheme.h"
@@ -11,8 +12,6 @@
 
 static RegisterComponent<PlayerController> registerPlayerController("PlayerController");
 
-PlayerAnimation gPlayerAnimation[2];
-float gWalkTimer = 0.0f;
 
 namespace {
 // The facing record: the first value is 1 after moving left, the second after moving right.
@@ -36,20 +35,22 @@ void Jump(Player& player) {
 }
 }  // namespace
 
-void ResetPlayerAnimation() {
-  gPlayerAnimation[0] = PlayerAnimation{};
-  gPlayerAnimation[1] = PlayerAnimation{};
-  gWalkTimer = 0.0f;
+PlayerAnimationState& CurrentPlayerAnimation() {
+  static PlayerAnimationState fallback;
+  return Engine::Instance ? Engine::Instance->records.Get<PlayerAnimationState>() : fallback;
 }
 
+void ResetPlayerAnimation() { CurrentPlayerAnimation() = PlayerAnimationState{}; }
+
 void AdvanceWalkingFrames(float dt) {
-  gWalkTimer += dt;
-  if (gWalkTimer <= 0.3f) return;
-  for (PlayerAnimation& animation : gPlayerAnimation) {
+  PlayerAnimationState& state = CurrentPlayerAnimation();
+  state.walkTimer += dt;
+  if (state.walkTimer <= 0.3f) return;
+  for (PlayerAnimation& animation : state.players) {
     animation.walkRightFrame = animation.walkRightFrame + 1 >= 4 ? 0 : animation.walkRightFrame + 1;
     animation.walkLeftFrame = animation.walkLeftFrame + 1 >= 8 ? 4 : animation.walkLeftFrame + 1;
   }
-  gWalkTimer = 0.0f;
+  state.walkTimer = 0.0f;
 }
 
 void AdvanceIdleAndSwim(PlayerAnimation& animation, float dt) {
@@ -75,24 +76,24 @@ GameComponent* PlayerController::Create(GameObject* newOwner) {
 void PlayerController::Initialize() {
   Player* player = dynamic_cast<Player*>(owner);
   if (!player || PlayerSlot(*player) != 1) return;
-  ShowFrame(*player, gPlayerAnimation[1].idleLeftFrame);
+  ShowFrame(*player, CurrentPlayerAnimation().players[1].idleLeftFrame);
   player->direction = kFacingLeft;
 }
 
 void PlayerController::Update(float dt) {
   Player* player = dynamic_cast<Player*>(owner);
   // Nobody moves while the match countdown runs; the walking frames go on regardless.
-  if (player && !countdownActive) ControlPlayer(*player, PlayerSlot(*player), dt);
+  if (player && !CurrentGameFlags().countdownActive) {
+    ControlPlayer(*player, PlayerSlot(*player), dt);
+  }
   AdvanceWalkingFrames(dt);
 }
 
 void PlayerController::ControlPlayer(Player& player, int slot, float dt) {
-  PlayerAnimation& animation = gPlayerAnimation[slot];
-  const PlayerKeys& keys = PlayerKeysFor(slot);
-  Gamepad& pad = PadFor(slot);
+  PlayerAnimation& animation = CurrentPlayerAnimation().players[slot];
+  const PlayerCommand& command = CommandFor(slot);
 
   AdvanceIdleAndSwim(animation, dt);
-  pad.Poll();
 
   const bool facingLeft = player.direction.x == 1.0f;
   ShowFrame(player, facingLeft ? animation.idleLeftFrame : animation.idleRightFrame);
@@ -100,8 +101,7 @@ void PlayerController::ControlPlayer(Player& player, int slot, float dt) {
   Body* body = dynamic_cast<Body*>(player.GetComponent(COMPONENT_BODY));
   if (!CurrentLevelTheme().underwater) {
     // Held jump jumps again on the first update after landing.
-    const bool jumpHeld = KeyHeld(keys.jump) || ButtonDown(pad, GamepadButton::A);
-    if (jumpHeld && body && !body->jumping) Jump(player);
+    if (command.jump && body && !body->jumping) Jump(player);
   } else if (animation.strokeCheck) {
     // A stroke made while standing is taken back by the landing of the same frame: the push
     // arrives after the body has moved, so the landing still sees it sinking onto its platform.
@@ -115,8 +115,10 @@ void PlayerController::ControlPlayer(Player& player, int slot, float dt) {
   if (CurrentLevelTheme().underwater && !animation.swimLatch) {
     // One stroke per press, at most one per 0.2 s. The gate is tested first so that a press
     // made while it is closed is not used up and strokes as soon as it opens.
-    if (TakeKeyLatch(keys.jump) || pad.IsButtonPressedOnce(GamepadButton::A)) {
+    const bool newPress = command.jumpPresses != animation.strokedPress;
+    if (command.jump && (newPress || command.jumpRepeats)) {
       Jump(player);
+      animation.strokedPress = command.jumpPresses;
       animation.swimLatch = true;
       // The gate's 0.2 s count from this stroke: with a free-running timer a stroke made just
       // before it ran out would be followed by another on the next update.
@@ -127,15 +129,15 @@ void PlayerController::ControlPlayer(Player& player, int slot, float dt) {
 
   // Left, down and right are independent: left and right together push both ways and leave the
   // player facing right.
-  if (KeyHeld(keys.left) || StickLeft(pad)) {
+  if (command.left) {
     Push(player, MSG_BODY_PUSH_LEFT, {-kMoveForce * player.moveScale, 0.0f, 0.0f});
     ShowFrame(player, animation.walkLeftFrame);
     player.direction = kFacingLeft;
   }
-  if (KeyHeld(keys.down) || ButtonDown(pad, GamepadButton::X)) {
+  if (command.down) {
     Push(player, MSG_BODY_PUSH_DOWN, {0.0f, -kDownForce, 0.0f});
   }
-  if (KeyHeld(keys.right) || StickRight(pad)) {
+  if (command.right) {
     Push(player, MSG_BODY_PUSH_RIGHT, {kMoveForce * player.moveScale, 0.0f, 0.0f});
     ShowFrame(player, animation.walkRightFrame);
     player.direction = kFacingRight;

@@ -1,7 +1,7 @@
 #pragma once
-// The player controller ("PlayerController", component type 4): turns one player's keys and pad
-// into forces on the player's Body and picks the sprite frame of its Model. It never moves the
-// object itself; the physics step integrates what it pushes.
+// The player controller ("PlayerController", component type 4): turns one player's commands (see
+// gameplay/InputStage) into forces on the player's Body and picks the sprite frame of its Model.
+// It never moves the object itself; the physics step integrates what it pushes.
 //
 // Which player an object belongs to is the parity of its playerIndex: even is player 1, odd is
 // player 2. The sprite sheet of every character holds frames 0 ... 3 walking right, 4 ... 7
@@ -26,13 +26,21 @@ struct PlayerAnimation {
   float swimTimer = 0.0f;
   /// A stroke was made last update; if the body's landing took it back, it is pushed again.
   bool strokeCheck = false;
+  /// The jump press (PlayerCommand::jumpPresses) that made the last stroke.
+  std::uint32_t strokedPress = 0;
 };
 
-/// Index 0 is player 1, index 1 player 2.
-extern PlayerAnimation gPlayerAnimation[2];
-/// Seconds toward the next walking frame. One timer for both players, advanced by every
-/// controller's update, so with two players it runs at twice the frame time.
-extern float gWalkTimer;
+/// The controllers' record: both players' animation and the walking timer.
+struct PlayerAnimationState {
+  /// Index 0 is player 1, index 1 player 2.
+  PlayerAnimation players[2];
+  /// Seconds toward the next walking frame. One timer for both players, advanced by every
+  /// controller's update, so with two players it runs at twice the frame time.
+  float walkTimer = 0.0f;
+};
+
+/// The record of the running game (the engine's; a fallback one while no engine exists).
+PlayerAnimationState& CurrentPlayerAnimation();
 /// Puts the animation state of both players and the walking timer back to their start values.
 void ResetPlayerAnimation();
 

@@ -23,8 +23,6 @@ int PlayerSlot(const Player& player) { return player.playerIndex & 1; }
 
 bool KeyHeld(std::uint8_t vk) { return gInputState && gInputState->keys[vk] != 0; }
 
-bool TakeKeyLatch(std::uint8_t vk) { return IsKeyTriggered(vk); }
-
 bool StickLeft(const Gamepad& pad) { return !pad.IsLeftStickInDeadZone() && StickX(pad) < 0.0f; }
 
 bool StickRight(const Gamepad& pad) { return !pad.IsLeftStickInDeadZone() && StickX(pad) > 0.0f; }

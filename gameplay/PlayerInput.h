@@ -1,6 +1,6 @@
 #pragma once
-// The two players' controls in one table, so the controller and the shooter read the same keys,
-// and the small polled-input tests they share. Keys are virtual-key codes read as held.
+// The two players' controls in one table, and the small polled-input tests the keyboard-and-pads
+// input source is made of. Keys are virtual-key codes read as held.
 #include <cstdint>
 
 #include "platform/Gamepad.h"
@@ -25,8 +25,6 @@ int PlayerSlot(const Player& player);
 
 /// The key is down in the key table (false before any input state exists).
 bool KeyHeld(std::uint8_t vk);
-/// The shared one-shot test-and-set: true once per press of any key.
-bool TakeKeyLatch(std::uint8_t vk);
 /// The left stick pushed left or right, counted only outside the dead zone.
 bool StickLeft(const Gamepad& pad);
 bool StickRight(const Gamepad& pad);

@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Messages.h"
 #include "gameplay/GameFlags.h"
+#include "gameplay/InputStage.h"
 #include "gameplay/PlayerInput.h"
 #include "graphics/Model.h"
 #include "graphics/ModelComponent.h"
@@ -17,12 +18,9 @@
 
 static RegisterComponent<ProjectileShooter> registerProjectileShooter("Projectile");
 
-ShooterState gShooterState[2];
 
 namespace {
 constexpr std::size_t kProjectilesPerPlayer = 3;
-// The aiming point circles at 0.75 * sqrt(2) from the player; player 2 starts on the other side.
-const Vec3 kAimOffsets[2] = {{0.75f, 0.75f, 0.0f}, {-0.75f, -0.75f, 0.0f}};
 constexpr float kSpeedFactor = 50.0f;
 constexpr float kSpreadOffset = 0.5f;
 
@@ -37,18 +35,6 @@ ObjectList* ProjectileList() {
 
 void SendToBody(GameObject& object, Message& message) { object.SendToComponent("Body", &message); }
 
-bool ChargedHeld(int slot) {
-  const Gamepad& pad = PadFor(slot);
-  bool held = KeyHeld(PlayerKeysFor(slot).chargedThrow) || TriggerPulled(pad);
-  // Player 2's B button serves both throws.
-  if (slot == 1) held = held || ButtonDown(pad, GamepadButton::B);
-  return held;
-}
-
-bool SpreadHeld(int slot) {
-  return KeyHeld(PlayerKeysFor(slot).spreadThrow) || ButtonDown(PadFor(slot), GamepadButton::B);
-}
-
 void PlayShootSound(const Player& player) {
   PlaySFX sound(MSG_SFX_SHOOT, player.type);
   if (Engine::Instance) Engine::Instance->SendToSystem("Sound", &sound);
@@ -60,19 +46,12 @@ void EndThrow(ShooterState& state) {
 }
 }  // namespace
 
-void ResetShooterState() {
-  for (int slot = 0; slot < 2; ++slot) {
-    gShooterState[slot] = ShooterState{};
-    gShooterState[slot].aimOffset = kAimOffsets[slot];
-  }
+ShooterStates& CurrentShooterStates() {
+  static ShooterStates fallback;
+  return Engine::Instance ? Engine::Instance->records.Get<ShooterStates>() : fallback;
 }
 
-namespace {
-// The offsets are part of the start values.
-struct ShooterStateInit {
-  ShooterStateInit() { ResetShooterState(); }
-} shooterStateInit;
-}  // namespace
+void ResetShooterState() { CurrentShooterStates() = ShooterStates{}; }
 
 Vec3 AdvanceAim(ShooterState& state, bool facingRight) {
   state.aimAngle += facingRight ? -state.aimRate : state.aimRate;
@@ -159,11 +138,11 @@ void ProjectileShooter::Throw(Player& player, ShooterState& state, float vertica
 
 void ProjectileShooter::Update(float /*dt*/) {
   // While the countdown digits are up nobody can shoot, nor even hold a projectile.
-  if (countdownShowing) return;
+  if (CurrentGameFlags().countdownShowing) return;
   Player* player = dynamic_cast<Player*>(owner);
   if (!player) return;
   const int slot = PlayerSlot(*player);
-  ShooterState& state = gShooterState[slot];
+  ShooterState& state = CurrentShooterStates().players[slot];
   DropVanishedProjectiles();
 
   state.shooterPosition = player->position;
@@ -173,7 +152,7 @@ void ProjectileShooter::Update(float /*dt*/) {
   LowerBar bar(MSG_LOWER_PROJ_BAR, false, slot, inFlight);
   if (Engine::Instance) Engine::Instance->SendToSystem("Graphics", &bar);
 
-  if (ChargedHeld(slot) && !countdownActive) {
+  if (CommandFor(slot).chargedThrow && !CurrentGameFlags().countdownActive) {
     Charge(state);
     state.chargedDone = false;
   } else if (!state.chargedDone) {
@@ -190,7 +169,7 @@ void ProjectileShooter::Update(float /*dt*/) {
     }
   }
 
-  if (SpreadHeld(slot) && !countdownActive) {
+  if (CommandFor(slot).spreadThrow && !CurrentGameFlags().countdownActive) {
     Charge(state);
     state.spreadDone = false;
   } else if (!state.spreadDone) {

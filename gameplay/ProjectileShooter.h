@@ -26,7 +26,20 @@ struct ShooterState {
   Vec3 shooterPosition;
 };
 
-extern ShooterState gShooterState[2];
+/// The aiming point circles at 0.75 * sqrt(2) from the player; player 2 starts on the other side.
+inline ShooterState StartShooterState(int slot) {
+  ShooterState state;
+  state.aimOffset = slot == 0 ? Vec3{0.75f, 0.75f, 0.0f} : Vec3{-0.75f, -0.75f, 0.0f};
+  return state;
+}
+
+/// The shooters' record: index 0 is player 1.
+struct ShooterStates {
+  ShooterState players[2] = {StartShooterState(0), StartShooterState(1)};
+};
+
+/// The record of the running game (the engine's; a fallback one while no engine exists).
+ShooterStates& CurrentShooterStates();
 /// Puts both players' aim and charge back to their start values.
 void ResetShooterState();
 

@@ -4,8 +4,8 @@
 
 #include <iostream>
 
-#include "engine/EditorState.h"
 #include "engine/Engine.h"
+#include "graphics/DebugDrawSettings.h"
 #include "graphics/GLContext.h"
 #include "graphics/GraphicsState.h"
 #include "graphics/ModelComponent.h"
@@ -225,14 +225,15 @@ void Model::Draw(const Mat3& camera) {
 }
 
 void Model::DrawOutlines() {
-  if (!gEditor.modelDebugBox && !gEditor.collisionDebugBox) return;
+  const DebugDrawSettings& debug = CurrentDebugDrawSettings();
+  if (!debug.modelBoxes && !debug.collisionBoxes) return;
   const float* t = transform.m;
   DebugBox& box = outlines[0];
-  if (gEditor.modelDebugBox) {
+  if (debug.modelBoxes) {
     box.Update(t[6] * 0.1f, t[7] * 0.1f, t[0] * 0.1f, t[4] * 0.1f);
     box.Draw(0.0f, 1.0f, 1.0f);
   }
-  if (gEditor.collisionDebugBox) {
+  if (debug.collisionBoxes) {
     const float width = IsCharacter(name) ? t[0] * 0.5f * 0.5f * 0.1f : t[0] * 0.1f;
     box.Update(t[6] * 0.1f, t[7] * 0.1f, width, t[4] * 0.1f);
     box.Draw(1.0f, 0.0f, 0.0f);

@@ -3,7 +3,6 @@
 #include <iostream>
 
 #include "data/JsonSerializer.h"
-#include "engine/EditorState.h"
 #include "engine/Engine.h"
 #include "engine/Messages.h"
 #include "objects/ComponentRegistry.h"
@@ -79,11 +78,6 @@ bool AcceptLevelName(const std::string& name, const char* what) {
   std::cout << what << " refused: level name \"" << JsonSerializer::Printable(name)
             << "\" must be 1 to 31 letters, digits, '_' or '-'" << std::endl;
   return false;
-}
-
-void ClearEditorSelection() {
-  gEditor.selectedObject = 0;
-  gEditor.createKind = 0;
 }
 
 bool TypeGetsModel(std::int32_t type) {
@@ -167,7 +161,6 @@ void GameObjectFactory::RestartMatch() {
   Send("GameObjectManager", &destroy);
   Message clearBodies(MSG_CLEAR_BODIES);
   Send("Physics", &clearBodies);
-  ClearEditorSelection();
   Message resume(MSG_RESUME);
   Broadcast(&resume);
   Message start(MSG_START_MATCH);
@@ -214,7 +207,6 @@ void GameObjectFactory::LoadLevelFile(Message* message) {
   Message clearBodies(MSG_CLEAR_BODIES);
   Send("Physics", &clearBodies);
 
-  ClearEditorSelection();
   Message resume(MSG_RESUME);
   Broadcast(&resume);
 
@@ -237,7 +229,6 @@ void GameObjectFactory::LoadCharacterFile(Message* message) {
 
   Message clearBodies(MSG_CLEAR_BODIES);
   Send("Physics", &clearBodies);
-  ClearEditorSelection();
   Message resume(MSG_RESUME);
   Broadcast(&resume);
 

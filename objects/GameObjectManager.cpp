@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "engine/Engine.h"
+#include "objects/EditorVisibility.h"
 #include "objects/GameComponent.h"
 #include "objects/GameObject.h"
 #include "objects/MatchEnd.h"
@@ -21,7 +22,9 @@ Message* Send(const std::string& target, Message* message) {
   return Engine::Instance ? Engine::Instance->SendToSystem(target, message) : message;
 }
 
-bool EditorVisible() { return Engine::Instance && Engine::Instance->editor.visible; }
+bool EditorVisible() {
+  return Engine::Instance && Engine::Instance->records.Get<EditorVisibility>().visible;
+}
 
 // OnDestroy first, so a component can still reach its owner and the systems it told about itself.
 void DestroyComponents(GameObject* object) {

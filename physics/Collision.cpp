@@ -40,8 +40,8 @@
 #include "engine/Messages.h"
 #include "objects/LevelTheme.h"
 #include "objects/ObjectClasses.h"
+#include "objects/PlayerCommand.h"
 #include "physics/Body.h"
-#include "physics/JumpInput.h"
 #include "physics/ObjectKinds.h"
 
 CollisionState& CurrentCollisionState() {
@@ -163,8 +163,10 @@ void BouncePad(Body* a, Body* b, int player) {
     a->grounded = false;
     a->jumping = true;
   }
-  // Holding jump on the pad pumps the bounce, up to a ceiling.
-  if (Overlaps(a, b) && a->jumping && Gap(a, b) < kBouncePadReach && JumpInputHeld()) {
+  // Holding jump on the pad pumps the bounce, up to a ceiling; either player's jump counts.
+  const bool jumpHeld =
+      Engine::Instance && Engine::Instance->records.Get<PlayerCommands>().AnyJumpHeld();
+  if (Overlaps(a, b) && a->jumping && Gap(a, b) < kBouncePadReach && jumpHeld) {
     a->velocity.y += 8.0f;
     bounce();
     if (a->velocity.y >= 40.0f) a->velocity.y = 35.0f;

@@ -3,7 +3,6 @@
 #include <iostream>
 
 #include "engine/Engine.h"
-#include "graphics/Camera.h"
 #include "platform/WindowsSystem.h"
 
 InputState* gInputState = nullptr;
@@ -46,15 +45,4 @@ Vec3 ClientToWorld(float x, float y, int width, int height, float sx, float sy, 
   const float clipX = (x - width * 0.5f) / (width * 0.5f);
   const float clipY = -(y - height * 0.5f) / (height * 0.5f);
   return {(clipX - tx) / sx, (clipY - ty) / sy, 1.0f};
-}
-
-Vec3 GetMouseWorldPosition() {
-  // The game's camera stands in while no graphics system answers.
-  static const Camera kDefaultCamera;
-  GetCamera request;
-  if (Engine::Instance) Engine::Instance->SendToSystem("Graphics", &request);
-  const Mat3& view = request.camera ? request.camera->view : kDefaultCamera.view;
-  const Vec3 client = GetMouseClientPosition();
-  return ClientToWorld(client.x, client.y, gWindowState.clientWidth, gWindowState.clientHeight,
-                       view.At(0, 0), view.At(1, 1), view.At(0, 2), view.At(1, 2));
 }

@@ -3,6 +3,7 @@
 // stored mouse position. Not a system; everything reads it directly through gInputState. The
 // pads (gamepad1, gamepad2) and the mouse queries live beside it.
 #include <cstdint>
+#include <functional>
 
 #include "engine/Vec3.h"
 #include "platform/Gamepad.h"
@@ -20,6 +21,13 @@ class InputState {
   /// keys[vk] is 1 while the key (or mouse button 1, 2, 4) with that virtual-key code is down.
   std::uint8_t keys[256] = {};
   std::uint8_t keyLatch = 0;
+  /// The window lost the focus during this frame's events.
+  bool focusLost = false;
+
+  /// Frame work of higher layers that belongs next to the events: the window system calls
+  /// beforeEvents just before it pumps a frame's events and afterEvents right after them.
+  std::function<void()> beforeEvents;
+  std::function<void()> afterEvents;
 };
 
 /// The one input state, set by its constructor.
@@ -31,10 +39,6 @@ bool IsKeyTriggered(int vk);
 
 /// The cursor in client pixels of the game window, as (x, y, 1).
 Vec3 GetMouseClientPosition();
-
-/// The cursor in world units, as (x, y, 1): the client area's edges map to the camera view's
-/// edges, whatever the client size.
-Vec3 GetMouseWorldPosition();
 
 /// The world position of a client-pixel point for a client of width x height pixels seen through
 /// a view whose scale is (sx, sy) and translation (tx, ty).

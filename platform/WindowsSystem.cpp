@@ -6,8 +6,6 @@
 
 #include "data/JsonSerializer.h"
 #include "engine/Engine.h"
-#include "gameplay/GameFlags.h"
-#include "objects/LevelTheme.h"
 #include "platform/Gamepad.h"
 #include "platform/InputState.h"
 #include "platform/VirtualKeys.h"
@@ -20,7 +18,6 @@ namespace {
 constexpr int kDefaultWidth = 1280;
 constexpr int kDefaultHeight = 720;
 constexpr int kLargestSide = 16384;
-constexpr float kPauseSlotSeconds = 0.5f;
 
 /// A configured size that SDL can make a window of; otherwise one line and the default.
 int CheckedSide(int value, int fallback, const char* key, const std::string& where) {
@@ -166,46 +163,14 @@ void WindowsSystem::Update(float /*dt*/) {
     ToggleFullScreen();
   }
 
-  // 3. The menu screen decides whether a pause request counts.
-  SendInt menuScreen(MSG_GET_MENU_SCREEN, 0);
-  Engine* engine = Engine::Instance;
-  if (engine) engine->SendToSystem("GameStateManager", &menuScreen);
+  // 3. The frame's input work that belongs to higher layers sees the keys as they stand before
+  // this frame's events (the match's pause request and F5 are decided there).
+  if (input && input->beforeEvents) input->beforeEvents();
 
-  // 4. Pause request: Escape, else Start on pad 1, else Start on pad 2.
-  bool request = false;
-  if (input && !input->keyLatch && input->keys[VK_ESCAPE]) {
-    input->keyLatch = 1;
-    request = true;
-  } else if (gamepad1.IsButtonPressedOnce(GamepadButton::Start)) {
-    request = true;
-  } else if (gamepad2.IsButtonPressedOnce(GamepadButton::Start)) {
-    request = true;
-  }
-  if (request && menuScreen.value == 0 && !countdownActive) {
-    if (!gWindowState.pauseCooldown && engine) {
-      Message resetCursor(MSG_RESET_MENU_CURSOR);
-      engine->SendToSystem("GameStateManager", &resetCursor);
-      Message togglePause(MSG_TOGGLE_PAUSE);
-      engine->SendToSystem("GameStateManager", &togglePause);
-    }
-    gWindowState.pauseCooldown = true;
-  }
-
-  // 5. F5 flips the underwater rules.
-  if (input && !input->keyLatch && input->keys[VK_F5]) {
-    input->keyLatch = 1;
-    CurrentLevelTheme().underwater = !CurrentLevelTheme().underwater;
-  }
-
-  // 6. The timer runs all the time: a request is swallowed for the rest of its half-second slot.
-  gWindowState.pauseCooldownTimer += gDeltaTime;
-  if (gWindowState.pauseCooldownTimer > kPauseSlotSeconds) {
-    gWindowState.pauseCooldownTimer = 0.0f;
-    gWindowState.pauseCooldown = false;
-  }
-
-  // 7. Every queued event.
+  // 4. Every queued event, then what reacts to them (the players' commands are made there).
+  if (input) input->focusLost = false;
   pump.PumpFrame([this](const WindowMessage& m) { WindowProc(m.msg, m.wParam, m.lParam); });
+  if (input && input->afterEvents) input->afterEvents();
 }
 
 void WindowsSystem::WindowProc(std::uint32_t msg, WParam wParam, LParam lParam) {
@@ -222,12 +187,8 @@ void WindowsSystem::WindowProc(std::uint32_t msg, WParam wParam, LParam lParam) 
       // A windowed game that hides itself whenever another window is clicked would be a fault:
       // only full screen gives the desktop back.
       if (!windowed && windowHandle) SDL_MinimizeWindow(windowHandle);
-      SendBool paused(MSG_QUERY_PAUSED, false);
-      if (engine) engine->SendToSystem("GameStateManager", &paused);
-      if (!paused.value && engine) {
-        Message togglePause(MSG_TOGGLE_PAUSE);
-        engine->SendToSystem("GameStateManager", &togglePause);
-      }
+      // Whether that pauses the match is the game's rule, read after the events.
+      if (input) input->focusLost = true;
       break;
     }
     case WM_KEYDOWN:

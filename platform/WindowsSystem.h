@@ -1,8 +1,9 @@
 #pragma once
 // The window system ("Windows"): the one game window, made from the "windows" settings; full
 // screen and back (F11, message 46); answers about the window (45, 47, 70, 71); the window
-// procedure that writes the key table and relays every window message (68); focus loss, the
-// Escape / Start pause request with its half-second slot, and F5.
+// procedure that writes the key table and relays every window message (68); the cursor for pad 1.
+// What the game makes of the keys (pausing, F5, the players' commands) runs in the input state's
+// hooks around the event pump.
 //
 // Full screen is SDL's desktop full screen at the desktop size: no display mode is ever changed,
 // so nothing needs restoring on focus loss or exit.
@@ -23,9 +24,6 @@ struct WindowState {
   /// The windowed size to return to, from "Width" and "Height".
   int windowedWidth = 1280;
   int windowedHeight = 720;
-  /// Set when a pause request was handled; cleared by the half-second timer.
-  bool pauseCooldown = false;
-  float pauseCooldownTimer = 0.0f;
   /// The cursor in client pixels, from the latest mouse event.
   int cursorX = 0;
   int cursorY = 0;

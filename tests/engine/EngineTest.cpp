@@ -10,8 +10,6 @@
 
 #include "engine/Clock.h"
 #include "engine/System.h"
-#include "platform/InputState.h"
-#include "platform/VirtualKeys.h"
 
 namespace {
 
@@ -109,7 +107,7 @@ TEST_F(EngineTest, ProfilerRowsNameEverySystemInOrder) {
   }
   engine.InitializeAllSystems();
   std::vector<std::string> labels;
-  for (const ProfilerEntry& entry : engine.editor.profiler) labels.push_back(entry.label);
+  for (const ProfilerEntry& entry : engine.timings.profiler) labels.push_back(entry.label);
   EXPECT_EQ(labels, (std::vector<std::string>{": Windows", ": Factory", ": GameObjectManager",
                                                ": Physics", ": Graphics", ": BuffGenerator",
                                                ": GameStateManager", ": Sound", ": ImGui"}));
@@ -176,19 +174,6 @@ TEST_F(EngineTest, LoopEndsAtTheEndOfTheFrameThatClearedRunning) {
   EXPECT_EQ(second->steps.size(), 3u);
   engine.GameLoop();  // returns at once while running is false
   EXPECT_EQ(first->steps.size(), 3u);
-}
-
-TEST_F(EngineTest, HeldF2TogglesTheEditorOnce) {
-  InputState input;
-  Add("Windows", "w");
-  engine.InitializeAllSystems();
-  input.keys[VK_F2] = 1;
-  for (int i = 0; i < 5; ++i) engine.RunFrame();
-  EXPECT_TRUE(engine.editor.visible);
-  // A release of any key clears the latch; F2 still held toggles back.
-  input.keyLatch = 0;
-  engine.RunFrame();
-  EXPECT_FALSE(engine.editor.visible);
 }
 
 class CountingClock : public Clock {

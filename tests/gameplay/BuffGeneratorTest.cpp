@@ -103,12 +103,12 @@ TEST_F(BuffGeneratorTest, NSwitchesThePatternPeriod) {
   world.Press('N');
   generator->Update(kFrame);
   generator->Update(kFrame);
-  EXPECT_FLOAT_EQ(patternPeriod, 6.0f) << "held, it switches once";
+  EXPECT_FLOAT_EQ(CurrentBuffTimers().patternPeriod, 6.0f) << "held, it switches once";
   world.Release('N');
   world.Press('N');
   generator->Update(kFrame);
   world.Release('N');
-  EXPECT_FLOAT_EQ(patternPeriod, 10.0f);
+  EXPECT_FLOAT_EQ(CurrentBuffTimers().patternPeriod, 10.0f);
   EXPECT_EQ(::testing::internal::GetCapturedStdout(), "N is pressed: 10\nN is pressed: 6\n");
 }
 
@@ -149,7 +149,7 @@ TEST_F(BuffGeneratorTest, TheHealthPickupMovesOntoAPlatform) {
                                 pickup->position.y == platform->position.y + 1.0f);
   }
   EXPECT_TRUE(onPlatform);
-  EXPECT_LT(healthTimer, 1.0f);
+  EXPECT_LT(CurrentBuffTimers().healthTimer, 1.0f);
 }
 
 TEST_F(BuffGeneratorTest, AnEmptyWorldIsLeftAlone) {

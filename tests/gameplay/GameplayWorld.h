@@ -10,6 +10,8 @@
 #include "engine/Messages.h"
 #include "engine/System.h"
 #include "gameplay/GameFlags.h"
+#include "gameplay/InputStage.h"
+#include "gameplay/KeyboardPadSource.h"
 #include "gameplay/PlayerController.h"
 #include "gameplay/ProjectileShooter.h"
 #include "objects/GameComponent.h"
@@ -98,6 +100,12 @@ class BodyRecorder : public GameComponent {
   std::vector<Vec3> velocities;
 };
 
+/// The keyboard and pads as the test sets them: no polling, so pad records a test writes stay.
+class UnpolledKeyboardPadSource : public KeyboardPadSource {
+ public:
+  void BeginFrame() override {}
+};
+
 class GameplayWorld {
  public:
   GameplayWorld() {
@@ -105,6 +113,8 @@ class GameplayWorld {
     engine.AddSystem(graphics = new RecordingSystem("Graphics"));
     engine.AddSystem(sound = new RecordingSystem("Sound"));
     input = std::make_unique<InputState>();
+    SetInputSource(0, &source);
+    SetInputSource(1, &source);
     ResetGameFlags();
     ResetPlayerAnimation();
     ResetShooterState();
@@ -131,14 +141,22 @@ class GameplayWorld {
     return component;
   }
 
-  void Press(std::uint8_t vk) { input->keys[vk] = 1; }
+  /// Key changes reach the players' commands at once, as if a frame's events had been pumped.
+  void Press(std::uint8_t vk) {
+    input->keys[vk] = 1;
+    Refresh();
+  }
   /// A release clears the shared latch, as the window procedure does.
   void Release(std::uint8_t vk) {
     input->keys[vk] = 0;
     input->keyLatch = 0;
+    Refresh();
   }
+  /// Makes the players' commands from the keys and pad records as they stand.
+  void Refresh() { ProduceCommands(); }
 
   Engine engine;
+  UnpolledKeyboardPadSource source;
   RecordingSystem* objects = nullptr;
   RecordingSystem* graphics = nullptr;
   RecordingSystem* sound = nullptr;

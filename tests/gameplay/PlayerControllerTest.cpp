@@ -95,8 +95,8 @@ TEST_F(PlayerControllerTest, TwoControllersAdvanceTheWalkingTimerTwice) {
     two.controller->Update(kFrame);
   }
   // 20 timer steps of 1/60 s: past 0.3 s once.
-  EXPECT_EQ(gPlayerAnimation[0].walkRightFrame, 1);
-  EXPECT_EQ(gPlayerAnimation[1].walkLeftFrame, 5);
+  EXPECT_EQ(CurrentPlayerAnimation().players[0].walkRightFrame, 1);
+  EXPECT_EQ(CurrentPlayerAnimation().players[1].walkLeftFrame, 5);
 }
 
 TEST_F(PlayerControllerTest, MovementForcesFollowTheCharacterScale) {
@@ -140,14 +140,14 @@ TEST_F(PlayerControllerTest, PlayerTwoUsesTheArrowKeys) {
 
 TEST_F(PlayerControllerTest, CountdownHoldsPlayersButNotTheWalkCycle) {
   Controlled one = Make(0);
-  countdownActive = true;
+  CurrentGameFlags().countdownActive = true;
   world.Press('D');
   world.Press('W');
   for (int frame = 0; frame < 19; ++frame) one.controller->Update(kFrame);
   EXPECT_EQ(one.body->force, Vec3(0, 0, 0));
   EXPECT_FALSE(one.body->jumping);
   EXPECT_TRUE(one.model->frames.empty());
-  EXPECT_EQ(gPlayerAnimation[0].walkRightFrame, 1);
+  EXPECT_EQ(CurrentPlayerAnimation().players[0].walkRightFrame, 1);
   EXPECT_TRUE(world.sound->ids.empty());
 }
 
@@ -241,6 +241,27 @@ TEST_F(PlayerControllerTest, UnderwaterAStrokeTakenBackByTheLandingIsPushedOnceM
     world.sound->ids.clear();
     world.sound->sounds.clear();
   }
+}
+
+TEST_F(PlayerControllerTest, UnderwaterOnePlayersHeldJumpNeverBlocksTheOther) {
+  CurrentLevelTheme().underwater = true;
+  Controlled one = Make(0);
+  Controlled two = Make(1);
+  world.Press('W');
+  one.controller->Update(kFrame);
+  two.controller->Update(kFrame);
+  ASSERT_EQ(world.sound->Count(MSG_SFX_JUMP), 1);
+  // Player 1 keeps holding; player 2's press strokes at once, and so does every press of theirs.
+  for (int press = 0; press < 2; ++press) {
+    world.Press(VK_UP);
+    for (int frame = 0; frame < 15; ++frame) {
+      one.controller->Update(kFrame);
+      two.controller->Update(kFrame);
+    }
+    world.Release(VK_UP);
+    EXPECT_EQ(world.sound->Count(MSG_SFX_JUMP), 2 + press) << "press " << press;
+  }
+  EXPECT_FLOAT_EQ(one.body->force.y, 1120.0f) << "the held key stroked once";
 }
 
 TEST_F(PlayerControllerTest, AnOwnerWithoutBodyOrModelIsLeftAlone) {

@@ -126,7 +126,7 @@ TEST_F(ProjectileShooterTest, ProjectilesInHandSitOnTheAimingPoint) {
   Player* player = world.AddPlayer(0, {2.0f, 1.0f, 0.0f});
   ProjectileShooter* shooter = MakeShooter(player);
   shooter->Update(kFrame);
-  const Vec3 aim = gShooterState[0].aimPoint;
+  const Vec3 aim = CurrentShooterStates().players[0].aimPoint;
   for (int i = 0; i < 3; ++i) {
     ASSERT_EQ(bodies[i]->placements.size(), 1u);
     EXPECT_EQ(bodies[i]->placements[0], aim);
@@ -151,8 +151,8 @@ TEST_F(ProjectileShooterTest, ChargedThrowsUntilTheHandIsEmpty) {
   const Vec3 v = bodies[2]->velocities.back();
   EXPECT_NE(v.x, 0.0f);
   EXPECT_EQ(world.sound->ids, std::vector<std::int32_t>{MSG_SFX_SHOOT});
-  EXPECT_FLOAT_EQ(gShooterState[0].throwPower, 0.05f);
-  EXPECT_FLOAT_EQ(gShooterState[0].aimRate, 0.1f);
+  EXPECT_FLOAT_EQ(CurrentShooterStates().players[0].throwPower, 0.05f);
+  EXPECT_FLOAT_EQ(CurrentShooterStates().players[0].aimRate, 0.1f);
 
   HoldAndRelease(shooter, 'Y', 3);
   HoldAndRelease(shooter, 'Y', 3);
@@ -189,7 +189,7 @@ TEST_F(ProjectileShooterTest, SpreadThrowSendsEveryProjectileInHand) {
     world.Press('T');
     for (int i = 0; i < 20; ++i) shooter->Update(kFrame);
     world.Release('T');
-    const ShooterState before = gShooterState[0];
+    const ShooterState before = CurrentShooterStates().players[0];
     shooter->Update(kFrame);
 
     // The aim moved once more in the release update; recompute it from the state before.
@@ -207,7 +207,7 @@ TEST_F(ProjectileShooterTest, SpreadThrowSendsEveryProjectileInHand) {
       EXPECT_NEAR(offsets[i], c.verticalOffsets[i], 1e-4f);
     }
     EXPECT_EQ(world.sound->Count(MSG_SFX_SHOOT), 1);
-    EXPECT_FLOAT_EQ(gShooterState[0].throwPower, 0.05f);
+    EXPECT_FLOAT_EQ(CurrentShooterStates().players[0].throwPower, 0.05f);
     shooter->owner->destroyMark = true;
     shooter->projectiles.clear();
   }
@@ -223,7 +223,7 @@ TEST_F(ProjectileShooterTest, AReleaseWithTheHandEmptyIsNotKeptForLater) {
     ProjectileShooter* shooter = MakeShooter(world.AddPlayer(0));
     for (int i = 0; i < 3; ++i) projectiles[i]->active = true;
     HoldAndRelease(shooter, key, 10);
-    EXPECT_FLOAT_EQ(gShooterState[0].throwPower, 0.05f) << key;
+    EXPECT_FLOAT_EQ(CurrentShooterStates().players[0].throwPower, 0.05f) << key;
     projectiles[1]->active = false;
     for (int i = 0; i < 10; ++i) shooter->Update(kFrame);
     EXPECT_FALSE(projectiles[1]->active) << key;
@@ -235,18 +235,18 @@ TEST_F(ProjectileShooterTest, AReleaseWithTheHandEmptyIsNotKeptForLater) {
 
 TEST_F(ProjectileShooterTest, NothingHappensWhileTheCountdownIsShown) {
   ProjectileShooter* shooter = MakeShooter(world.AddPlayer(0));
-  countdownActive = countdownShowing = true;
+  CurrentGameFlags().countdownActive = CurrentGameFlags().countdownShowing = true;
   world.Press('Y');
   for (int i = 0; i < 10; ++i) shooter->Update(kFrame);
   EXPECT_TRUE(world.graphics->bars.empty());
   for (BodyRecorder* body : bodies) EXPECT_TRUE(body->placements.empty());
-  EXPECT_FLOAT_EQ(gShooterState[0].aimAngle, 0.05f);
+  EXPECT_FLOAT_EQ(CurrentShooterStates().players[0].aimAngle, 0.05f);
 
   // When the countdown ends a key still held starts charging.
-  countdownActive = countdownShowing = false;
+  CurrentGameFlags().countdownActive = CurrentGameFlags().countdownShowing = false;
   shooter->Update(kFrame);
-  EXPECT_FLOAT_EQ(gShooterState[0].throwPower, 0.52f);
-  EXPECT_FALSE(gShooterState[0].chargedDone);
+  EXPECT_FLOAT_EQ(CurrentShooterStates().players[0].throwPower, 0.52f);
+  EXPECT_FALSE(CurrentShooterStates().players[0].chargedDone);
 }
 
 TEST_F(ProjectileShooterTest, PlayerTwoThrowsWithKAndStartsOnTheOtherSide) {
@@ -255,12 +255,12 @@ TEST_F(ProjectileShooterTest, PlayerTwoThrowsWithKAndStartsOnTheOtherSide) {
   world.Press('Y');
   two->Update(kFrame);
   world.Release('Y');
-  EXPECT_TRUE(gShooterState[1].chargedDone);
+  EXPECT_TRUE(CurrentShooterStates().players[1].chargedDone);
   HoldAndRelease(two, 'K', 4);
   EXPECT_TRUE(projectiles[5]->active);
   EXPECT_FALSE(projectiles[2]->active);
   EXPECT_EQ(world.graphics->bars.back().player, 1);
-  EXPECT_LT(gShooterState[1].aimPoint.y, 0.0f);
+  EXPECT_LT(CurrentShooterStates().players[1].aimPoint.y, 0.0f);
   (void)one;
 }
 
@@ -293,10 +293,13 @@ TEST_F(ProjectileShooterTest, PlayerTwosPadBChargesTwiceAndMakesBothThrows) {
   ProjectileShooter* shooter = MakeShooter(world.AddPlayer(1));
   const int b = static_cast<int>(GamepadButton::B);
   gamepad2.down[b] = 1;
-  gShooterState[1].throwPower = 0.05f;
+  world.Refresh();
+  CurrentShooterStates().players[1].throwPower = 0.05f;
   for (int i = 0; i < 5; ++i) shooter->Update(kFrame);
-  EXPECT_NEAR(gShooterState[1].throwPower, 0.05f + 10 * 0.02f, 1e-5f) << "two charges a frame";
+  EXPECT_NEAR(CurrentShooterStates().players[1].throwPower, 0.05f + 10 * 0.02f, 1e-5f)
+      << "two charges a frame";
   gamepad2.down[b] = 0;
+  world.Refresh();
   shooter->Update(kFrame);
   EXPECT_EQ(InFlight(), 1) << "the charged throw first";
   shooter->Update(kFrame);

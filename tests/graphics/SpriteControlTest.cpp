@@ -6,6 +6,7 @@
 
 #include "graphics/Model.h"
 #include "graphics/ModelComponent.h"
+#include "objects/EditorVisibility.h"
 #include "objects/GameObjectManager.h"
 #include "objects/ObjectClasses.h"
 #include "objects/ObjectsTestWorld.h"
@@ -94,7 +95,7 @@ TEST_F(GameObjectManagerModelTest, WhilePausedModelsFollowTheirObjects) {
   EXPECT_FLOAT_EQ(m.m[7], 4.0f);
   EXPECT_FLOAT_EQ(m.m[8], 1.0f);
   // The editor being open does not stop it.
-  w.engine->editor.visible = true;
+  w.engine->records.Get<EditorVisibility>().visible = true;
   tile->position = {-1.0f, 0.5f, 0.0f};
   w.manager->Update(0.016f);
   EXPECT_FLOAT_EQ(ModelOf(tile)->transform.m[6], -1.0f);

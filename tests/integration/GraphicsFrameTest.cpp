@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "GraphicsScene.h"
-#include "engine/EditorState.h"
+#include "graphics/DebugDrawSettings.h"
 #include "engine/Engine.h"
 #include "objects/ObjectClasses.h"
 
@@ -321,11 +321,11 @@ bool Red(const Rgb& c) { return c.r > 100 && c.g < 120; }
 
 TEST_F(GraphicsOutlineTest, TheEditorsBoxesOutlineTheSpriteAndItsCollisionBox) {
   Sprite("LvlObjFactory", "Rooster", {0, 0, 0}, {4, 4, 1}, 1, kGreen);
-  gEditor.modelDebugBox = true;
-  gEditor.collisionDebugBox = true;
+  CurrentDebugDrawSettings().modelBoxes = true;
+  CurrentDebugDrawSettings().collisionBoxes = true;
   const FrameImage image = Capture();
-  gEditor.modelDebugBox = false;
-  gEditor.collisionDebugBox = false;
+  CurrentDebugDrawSettings().modelBoxes = false;
+  CurrentDebugDrawSettings().collisionBoxes = false;
   // The sprite covers world [-2, 2] both ways: pixels 512 ... 768 across, 288 ... 432 up.
   EXPECT_GT(Count(image, 510, 340, 515, 380, Cyan), 20) << "left edge";
   EXPECT_GT(Count(image, 765, 340, 770, 380, Cyan), 20) << "right edge";

@@ -82,7 +82,7 @@ class MatchCombatTest : public ::testing::Test {
     for (int i = 0; i < 600 && !released; ++i) {
       BringPlayerTwoClose();
       h.Step();
-      const Vec3 aim = gShooterState[0].aimPoint;
+      const Vec3 aim = CurrentShooterStates().players[0].aimPoint;
       if (i > 5 && aim.x - one->position.x > 0.8f) {
         h.ReleaseKey('Y');
         released = true;
@@ -108,7 +108,7 @@ TEST_F(MatchCombatTest, AChargedThrowHitsPlayerTwo) {
   h.Step();
   EXPECT_EQ(InFlight(0), 0);
   for (Projectiles* p : ProjectilesOf(0)) {
-    EXPECT_NEAR(p->position.x, gShooterState[0].aimPoint.x, 0.2f);
+    EXPECT_NEAR(p->position.x, CurrentShooterStates().players[0].aimPoint.x, 0.2f);
   }
 
   Model* bar = ObjectModel(match::Group(h, "HPFactory").at(1));
@@ -136,7 +136,7 @@ TEST_F(MatchCombatTest, AThrowCrossesTheFloorAndHitsPlayerTwo) {
   bool released = false;
   for (int i = 0; i < 600 && !released; ++i) {
     h.Step();
-    const Vec3 aim = gShooterState[0].aimPoint;
+    const Vec3 aim = CurrentShooterStates().players[0].aimPoint;
     if (i > 5 && aim.x - one->position.x > 1.0f && std::fabs(aim.y - one->position.y) < 0.35f) {
       h.ReleaseKey('Y');
       released = true;
@@ -268,8 +268,8 @@ TEST_F(MatchCombatTest, AProjectileThatFallsOutComesBack) {
   ASSERT_FALSE(thrown->active) << "still flying after 15 s";
   EXPECT_LT(lowest, -20.0f);
   h.Step();
-  EXPECT_NEAR(thrown->position.x, gShooterState[0].aimPoint.x, 0.2f);
-  EXPECT_NEAR(thrown->position.y, gShooterState[0].aimPoint.y, 0.2f);
+  EXPECT_NEAR(thrown->position.x, CurrentShooterStates().players[0].aimPoint.x, 0.2f);
+  EXPECT_NEAR(thrown->position.y, CurrentShooterStates().players[0].aimPoint.y, 0.2f);
 }
 
 TEST_F(MatchCombatTest, PowerUpsMoveBetweenPatternsAndChangeKind) {
@@ -277,7 +277,7 @@ TEST_F(MatchCombatTest, PowerUpsMoveBetweenPatternsAndChangeKind) {
   ASSERT_NE(generator, nullptr);
   generator->patternTimer = 0.0f;
   generator->kindTimer = 0.0f;
-  patternPeriod = 10.0f;
+  CurrentBuffTimers().patternPeriod = 10.0f;
   std::vector<GameObject*> buffs;
   for (GameObject* object : match::Group(h, "BuffFactory")) {
     if (object->type >= OBJECT_BUFF_SPEED && object->type <= OBJECT_BUFF_SCALE_DOWN) {
@@ -353,7 +353,7 @@ TEST_F(MatchCombatTest, AShotSpikeFallsLandsGrowsAndKnocksBack) {
   bool released = false;
   for (int i = 0; i < 900 && !released; ++i) {
     h.Step();
-    const Vec3 aim = gShooterState[0].aimPoint;
+    const Vec3 aim = CurrentShooterStates().players[0].aimPoint;
     const float dx = aim.x - one->position.x;
     if (i > 80 && aim.y > one->position.y && dx < -0.05f && dx > -0.25f) {
       h.ReleaseKey('Y');

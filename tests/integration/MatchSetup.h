@@ -68,7 +68,7 @@ inline void StartMatch(GameHarness& h, int level, const char* p1, const char* p2
 
 /// Steps until the countdown is over (at once when nothing runs one).
 inline void WaitForCountdown(GameHarness& h) {
-  for (int i = 0; i < 400 && (countdownActive || countdownShowing); ++i) h.Step();
+  for (int i = 0; i < 400 && (CurrentGameFlags().countdownActive || CurrentGameFlags().countdownShowing); ++i) h.Step();
 }
 
 /// The players of the match, player 1 first.

@@ -113,13 +113,9 @@ TEST(GameObjectFactoryTest, CreateObjectMessageAsksForASpriteOnlyForSpriteTypes)
 TEST(GameObjectFactoryTest, RestartClearsTheWorldAndStartsTheMatch) {
   World w;
   w.Make("BGFactory", "bg");
-  gEditor.selectedObject = 4;
-  gEditor.createKind = 2;
   Message restart(MSG_RESTART_MATCH);
   w.engine->SendToSystem("Factory", &restart);
   EXPECT_TRUE(w.List("BGFactory").empty());
-  EXPECT_EQ(gEditor.selectedObject, 0);
-  EXPECT_EQ(gEditor.createKind, 0);
   // Destroy-all tells graphics first; the resume is broadcast to every system.
   EXPECT_EQ(w.bus, (std::vector<std::string>{"Graphics 59", "Physics 115", "Physics 4",
                                              "Graphics 4", "Sound 4", "GameStateManager 4",
@@ -153,7 +149,6 @@ TEST(GameObjectFactoryTest, LoadingALevelSetsTheTheme) {
 TEST(GameObjectFactoryTest, LoadClearsTheWorldBeforeReading) {
   World w;
   w.Make("BGFactory", "old");
-  gEditor.selectedObject = 3;
   TempJsonFile file("objtest_factory_load",
                     R"({"BUFFPATTERNS": 0, "OBJECTS": [{"Type": 5, "Name": "New",
                         "Factory": "BGFactory", "Position": [0, 0, 0], "Scale": [1, 1, 1],
@@ -164,7 +159,6 @@ TEST(GameObjectFactoryTest, LoadClearsTheWorldBeforeReading) {
   testing::internal::GetCapturedStdout();
   ASSERT_EQ(w.List("BGFactory").size(), 1u);
   EXPECT_EQ(w.List("BGFactory")[0]->name, "New");
-  EXPECT_EQ(gEditor.selectedObject, 0);
   EXPECT_EQ(w.graphics->Count(MSG_CLEAR_EFFECTS), 1);
   EXPECT_EQ(w.physics->Count(MSG_CLEAR_BODIES), 1);
   EXPECT_EQ(w.physics->Count(MSG_RESUME), 1);

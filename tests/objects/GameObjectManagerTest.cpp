@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "ObjectsTestWorld.h"
+#include "objects/EditorVisibility.h"
 #include "objects/MatchEnd.h"
 #include "objects/ObjectClasses.h"
 
@@ -257,7 +258,7 @@ TEST(GameObjectManagerTest, WhilePausedOnlyOptionAndPauseMenuObjectsUpdate) {
                              "option update", "pause3 update", "pause8 update"}));
 
   w.log.clear();
-  w.engine->editor.visible = true;
+  w.engine->records.Get<EditorVisibility>().visible = true;
   w.manager->Update(0.016f);
   EXPECT_TRUE(w.log.empty());
 }

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "PhysicsWorld.h"
-#include "platform/InputState.h"
+#include "objects/PlayerCommand.h"
 
 namespace {
 
@@ -218,8 +218,7 @@ const RuleCase kRules[] = {
      }},
     {"holding jump on a bounce pad gains 13 per pass up to 40, then 35",
      [](Scene& s) {
-       InputState input;
-       input.keys[std::uint8_t{'W'}] = 1;
+       s.world.engine.records.Get<PlayerCommands>().players[0].jump = true;
        Body* pad = s.Thing(OBJECT_BOUNCE_PAD, {0.0f, 0.0f, 0.0f});
        Body* c = s.Character(0, {0.0f, 0.9f, 0.0f});
        c->jumping = true;

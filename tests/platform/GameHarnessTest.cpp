@@ -16,7 +16,7 @@ TEST(GameHarness, BuildsTheGameWithTheWindowSystemFirst) {
   GameHarness h;
   ASSERT_FALSE(h.engine().systems.empty());
   EXPECT_EQ(h.engine().systems.front()->GetName(), "Windows");
-  EXPECT_EQ(h.engine().editor.profiler.front().label, ": Windows");
+  EXPECT_EQ(h.engine().timings.profiler.front().label, ": Windows");
   ASSERT_NE(h.FindSystem("Windows"), nullptr);
   EXPECT_EQ(h.FindSystem("NoSuchSystem"), nullptr);
   EXPECT_NE(h.window(), nullptr);

@@ -7,8 +7,6 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "gameplay/GameFlags.h"
-#include "objects/LevelTheme.h"
 #include "platform/Gamepad.h"
 #include "platform/InputState.h"
 #include "platform/VirtualKeys.h"
@@ -17,17 +15,6 @@
 #include "support/WindowTestbed.h"
 
 namespace {
-
-std::vector<std::int32_t> PauseIds() { return {MSG_RESET_MENU_CURSOR, MSG_TOGGLE_PAUSE}; }
-
-/// The requests "GameStateManager" received, without the relayed window messages.
-std::vector<std::int32_t> Requests(const WindowTestbed& bed) {
-  std::vector<std::int32_t> ids;
-  for (std::int32_t id : bed.gameState->Ids()) {
-    if (id != MSG_WINDOW_EVENT) ids.push_back(id);
-  }
-  return ids;
-}
 
 void Press(WindowTestbed& bed, int vk) {
   PushKeyEvent(vk, true);
@@ -213,93 +200,6 @@ TEST(WindowsSystem, AnyKeyOrButtonReleaseClearsTheSharedLatch) {
   EXPECT_TRUE(IsKeyTriggered(VK_RETURN));
 }
 
-TEST(WindowsSystem, PauseRequestCountsOncePerHalfSecondSlot) {
-  WindowTestbed bed;
-  gWindowState.pauseCooldownTimer = 0.0f;
-  gWindowState.pauseCooldown = false;
-  Press(bed, VK_ESCAPE);  // pumped in this frame ...
-  EXPECT_TRUE(Requests(bed).empty());
-  bed.Step();  // ... handled in the next
-  EXPECT_EQ(Requests(bed), PauseIds());
-  EXPECT_EQ(gInputState->keyLatch, 1);
-
-  // A second press inside the same slot is swallowed.
-  bed.ClearRecords();
-  Release(bed, VK_ESCAPE);
-  Press(bed, VK_ESCAPE);
-  bed.Step();
-  EXPECT_TRUE(Requests(bed).empty());
-  EXPECT_EQ(gInputState->keyLatch, 1);
-
-  // The slot ends once the timer passes half a second (30 frames of 0.0167 s in all).
-  Release(bed, VK_ESCAPE);
-  bed.Step(30);
-  Press(bed, VK_ESCAPE);
-  bed.Step();
-  EXPECT_EQ(Requests(bed), PauseIds());
-}
-
-TEST(WindowsSystem, PauseRequestOutsideTheMatchScreenOnlyConsumesTheLatch) {
-  struct Case {
-    int menuScreen;
-    bool countdown;
-  };
-  for (const Case& c : {Case{1, false}, Case{0, true}, Case{3, true}}) {
-    WindowTestbed bed;
-    bed.gameState->menuScreen = c.menuScreen;
-    countdownActive = c.countdown;
-    Press(bed, VK_ESCAPE);
-    bed.Step(3);
-    EXPECT_TRUE(Requests(bed).empty()) << c.menuScreen << " " << c.countdown;
-    EXPECT_EQ(gInputState->keyLatch, 1);
-    countdownActive = false;
-  }
-}
-
-TEST(WindowsSystem, StartOnEitherPadRequestsThePause) {
-  WindowTestbed bed;
-  bed.gameState->pollPads = true;
-  SDL_Joystick* pads[2];
-  for (SDL_Joystick*& pad : pads) {
-    const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 15, 0);
-    ASSERT_GE(device, 0) << SDL_GetError();
-    pad = SDL_JoystickOpen(device);
-  }
-  bed.Step(2);
-  for (int which = 0; which < 2; ++which) {
-    gWindowState.pauseCooldownTimer = 0.0f;
-    gWindowState.pauseCooldown = false;
-    bed.ClearRecords();
-    SDL_JoystickSetVirtualButton(pads[which], SDL_CONTROLLER_BUTTON_START, SDL_PRESSED);
-    bed.Step(3);
-    EXPECT_EQ(Requests(bed), PauseIds()) << "pad " << which + 1;
-    SDL_JoystickSetVirtualButton(pads[which], SDL_CONTROLLER_BUTTON_START, SDL_RELEASED);
-    bed.Step(40);
-  }
-  for (SDL_Joystick* pad : pads) {
-    const SDL_JoystickID id = SDL_JoystickInstanceID(pad);
-    SDL_JoystickClose(pad);
-    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
-      if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
-    }
-  }
-}
-
-TEST(WindowsSystem, FocusLossPausesOnlyARunningMatchAndKeepsAWindowOnScreen) {
-  for (bool paused : {false, true}) {
-    WindowTestbed bed;
-    bed.gameState->paused = paused;
-    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
-    bed.Step();
-    const std::vector<std::int32_t> expected =
-        paused ? std::vector<std::int32_t>{MSG_WINDOW_EVENT, MSG_QUERY_PAUSED}
-               : std::vector<std::int32_t>{MSG_WINDOW_EVENT, MSG_QUERY_PAUSED, MSG_TOGGLE_PAUSE};
-    EXPECT_EQ(bed.gameState->Ids(), expected) << paused;
-    EXPECT_EQ(bed.gameState->WindowMessages().at(0).msg, WM_KILLFOCUS);
-    EXPECT_EQ(SDL_GetWindowFlags(bed.windows->windowHandle) & SDL_WINDOW_MINIMIZED, 0u);
-  }
-}
-
 TEST(WindowsSystem, ClosingTheWindowEndsTheLoopAfterTheCurrentFrame) {
   WindowTestbed bed;
   PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
@@ -314,17 +214,6 @@ TEST(WindowsSystem, ClosingTheWindowEndsTheLoopAfterTheCurrentFrame) {
   const std::vector<Received> messages = bed.overlay->WindowMessages();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].msg, WM_DESTROY);
-}
-
-TEST(WindowsSystem, F5FlipsTheUnderwaterRulesOncePerPress) {
-  WindowTestbed bed;
-  Press(bed, VK_F5);
-  bed.Step(3);
-  EXPECT_TRUE(CurrentLevelTheme().underwater);
-  Release(bed, VK_F5);
-  Press(bed, VK_F5);
-  bed.Step();
-  EXPECT_FALSE(CurrentLevelTheme().underwater);
 }
 
 TEST(WindowsSystem, TheCursorHidesWhilePadOneIsConnected) {

@@ -36,7 +36,6 @@ GameHarness::GameHarness(const char* windowsJson) {
   ResetGameFlags();
   CurrentLevelTheme().underwater = false;
   CurrentLevelTheme().winter = false;
-  gEditor = EditorGlobals{};
   // Each run starts like a fresh game: its first player is player 1 whatever ran before.
   PlayerFactory::playerCount = 0;
   gamepad1 = Gamepad(0);

@@ -15,7 +15,7 @@
 #include "platform/Platform.h"
 #include "platform/WindowsSystem.h"
 
-Message* RecordingSystem::HandleMessage(Message* message) {
+Message* WindowRecorder::HandleMessage(Message* message) {
   Received r;
   r.id = message->id;
   switch (message->id) {
@@ -46,7 +46,7 @@ Message* RecordingSystem::HandleMessage(Message* message) {
   return message;
 }
 
-void RecordingSystem::Update(float) {
+void WindowRecorder::Update(float) {
   ++updates;
   if (pollPads) {
     gamepad1.Poll();
@@ -54,7 +54,7 @@ void RecordingSystem::Update(float) {
   }
 }
 
-std::vector<std::int32_t> RecordingSystem::Ids() const {
+std::vector<std::int32_t> WindowRecorder::Ids() const {
   std::vector<std::int32_t> ids;
   for (const Received& r : received) {
     if (r.id != MSG_GET_MENU_SCREEN) ids.push_back(r.id);
@@ -62,7 +62,7 @@ std::vector<std::int32_t> RecordingSystem::Ids() const {
   return ids;
 }
 
-std::vector<Received> RecordingSystem::WindowMessages() const {
+std::vector<Received> WindowRecorder::WindowMessages() const {
   std::vector<Received> messages;
   for (const Received& r : received) {
     if (r.id == MSG_WINDOW_EVENT) messages.push_back(r);
@@ -90,9 +90,9 @@ WindowTestbed::WindowTestbed(const char* settings) {
   serializer.document.Parse(settings);
   windows = new WindowsSystem(serializer);
   engine->AddSystem(windows);
-  gameState = new RecordingSystem("GameStateManager");
+  gameState = new WindowRecorder("GameStateManager");
   engine->AddSystem(gameState);
-  overlay = new RecordingSystem("ImGui");
+  overlay = new WindowRecorder("ImGui");
   engine->AddSystem(overlay);
   engine->InitializeAllSystems();
   ShowGameWindow(*engine);

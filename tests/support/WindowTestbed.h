@@ -26,9 +26,9 @@ struct Received {
   bool flag = false;
 };
 
-class RecordingSystem : public System {
+class WindowRecorder : public System {
  public:
-  explicit RecordingSystem(std::string name_) : name(std::move(name_)) {}
+  explicit WindowRecorder(std::string name_) : name(std::move(name_)) {}
   Message* HandleMessage(Message* message) override;
   void Update(float dt) override;
   std::string GetName() override { return name; }
@@ -67,6 +67,6 @@ class WindowTestbed {
   Engine* engine = nullptr;
   InputState* input = nullptr;
   WindowsSystem* windows = nullptr;
-  RecordingSystem* gameState = nullptr;
-  RecordingSystem* overlay = nullptr;
+  WindowRecorder* gameState = nullptr;
+  WindowRecorder* overlay = nullptr;
 };

@@ -1,0 +1,78 @@
+#include "gameplay/MatchPolicies.h"
+
+#include "engine/Engine.h"
+#include "gameplay/GameFlags.h"
+#include "objects/LevelTheme.h"
+#include "platform/Gamepad.h"
+#include "platform/InputState.h"
+#include "platform/VirtualKeys.h"
+
+namespace {
+constexpr float kPauseSlotSeconds = 0.5f;
+
+/// The shared one-shot latch: a key counts once per press, and its taking blocks other keys
+/// until any key is released.
+bool TakeLatchedKey(InputState* input, int vk) {
+  if (!input || input->keyLatch || !input->keys[vk]) return false;
+  input->keyLatch = 1;
+  return true;
+}
+
+void RequestPause(Engine* engine) {
+  PauseSlot& slot = CurrentPauseSlot();
+  if (!slot.closed && engine) {
+    Message resetCursor(MSG_RESET_MENU_CURSOR);
+    engine->SendToSystem("GameStateManager", &resetCursor);
+    Message togglePause(MSG_TOGGLE_PAUSE);
+    engine->SendToSystem("GameStateManager", &togglePause);
+  }
+  slot.closed = true;
+}
+}  // namespace
+
+PauseSlot& CurrentPauseSlot() {
+  static PauseSlot fallback;
+  return Engine::Instance ? Engine::Instance->records.Get<PauseSlot>() : fallback;
+}
+
+void RunMatchPolicies() {
+  InputState* input = gInputState;
+  Engine* engine = Engine::Instance;
+
+  // The menu screen decides whether a pause request counts.
+  SendInt menuScreen(MSG_GET_MENU_SCREEN, 0);
+  if (engine) engine->SendToSystem("GameStateManager", &menuScreen);
+
+  // Escape, else Start on pad 1, else Start on pad 2.
+  bool request = false;
+  if (TakeLatchedKey(input, VK_ESCAPE)) {
+    request = true;
+  } else if (gamepad1.IsButtonPressedOnce(GamepadButton::Start)) {
+    request = true;
+  } else if (gamepad2.IsButtonPressedOnce(GamepadButton::Start)) {
+    request = true;
+  }
+  if (request && menuScreen.value == 0 && !CurrentGameFlags().countdownActive) RequestPause(engine);
+
+  if (TakeLatchedKey(input, VK_F5)) CurrentLevelTheme().underwater = !CurrentLevelTheme().underwater;
+
+  // The timer runs all the time: a request is swallowed for the rest of its half-second slot.
+  PauseSlot& slot = CurrentPauseSlot();
+  slot.timer += gDeltaTime;
+  if (slot.timer > kPauseSlotSeconds) {
+    slot.timer = 0.0f;
+    slot.closed = false;
+  }
+}
+
+void ReactToWindowEvents() {
+  InputState* input = gInputState;
+  Engine* engine = Engine::Instance;
+  if (!input || !input->focusLost || !engine) return;
+  SendBool paused(MSG_QUERY_PAUSED, false);
+  engine->SendToSystem("GameStateManager", &paused);
+  if (!paused.value) {
+    Message togglePause(MSG_TOGGLE_PAUSE);
+    engine->SendToSystem("GameStateManager", &togglePause);
+  }
+}
