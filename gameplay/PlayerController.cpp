@@ -9,8 +9,6 @@
 #include "objects/ObjectClasses.h"
 #include "physics/Body.h"
 
-static RegisterComponent<PlayerController> registerPlayerController("PlayerController");
-
 PlayerAnimation gPlayerAnimation[2];
 float gWalkTimer = 0.0f;
 

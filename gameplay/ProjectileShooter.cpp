@@ -15,8 +15,6 @@
 #include "objects/ModelAccess.h"
 #include "objects/ObjectClasses.h"
 
-static RegisterComponent<ProjectileShooter> registerProjectileShooter("Projectile");
-
 ShooterState gShooterState[2];
 
 namespace {

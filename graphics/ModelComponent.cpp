@@ -7,8 +7,6 @@
 #include "objects/ComponentRegistry.h"
 #include "objects/GameObject.h"
 
-static RegisterComponent<ModelComponent> reg("Model");
-
 ModelComponent::ModelComponent(GameObject* owner_, Model* model_) : model(model_) {
   owner = owner_;
   if (model) {

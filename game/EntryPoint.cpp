@@ -1,18 +1,13 @@
-#include "engine/EntryPoint.h"
+#include "game/EntryPoint.h"
 
 #include <unistd.h>
 
 #include <filesystem>
 #include <iostream>
 #include <system_error>
+#include <vector>
 
-#include "data/JsonSerializer.h"
-#include "engine/Engine.h"
-#include "engine/Messages.h"
-#include "platform/InputState.h"
-#include "platform/Platform.h"
-
-#include <SDL.h>
+#include "game/Game.h"
 
 namespace {
 
@@ -40,44 +35,21 @@ void FindDataDirectory() {
 
 }  // namespace
 
-bool ShowGameWindow(Engine& engine) {
-  GetWindowsHandle handle;
-  engine.SendToSystem("Windows", &handle);
-  if (!handle.hwnd) return false;
-  SDL_ShowWindow(handle.hwnd);
-  SDL_RaiseWindow(handle.hwnd);
-  return true;
-}
-
-void ShutdownGame(Engine& engine) {
-  engine.running = false;
-  engine.ShutdownAllSystems();
-}
-
 int RunCritterArena() {
   FindDataDirectory();
 
-  // The settings come first: without them nothing else is created.
-  JsonSerializer settings;
-  if (!settings.Open("windows") || !settings.Parse()) {
-    settings.Close();
-    return -1;
+  Game game;
+  switch (game.Start()) {
+    case StartResult::kNoSettings: return -1;
+    case StartResult::kNoPlatform: return 1;
+    case StartResult::kStarted: break;
   }
-  if (!StartPlatform()) return 1;
-
-  Engine* engine = new Engine();
-  InputState* input = new InputState();
-  RegisterGameSystems(*engine, settings);
-  engine->InitializeAllSystems();
   int exitCode = 0;
-  if (ShowGameWindow(*engine)) {
-    engine->GameLoop();
+  if (game.ShowWindow()) {
+    game.Run();
   } else {
     exitCode = 1;
   }
-  ShutdownGame(*engine);
-  delete input;
-  delete engine;
-  StopPlatform();
+  game.Stop();
   return exitCode;
 }
