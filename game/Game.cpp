@@ -51,7 +51,7 @@ StartResult Game::Start() {
   RegisterGameTypes();
   WindowSettings windowSettings = ReadWindowSettings(settings);
   windowSettings.createWindow = options_.window;
-  RegisterGameSystems(*engine_, windowSettings, options_.window);
+  RegisterGameSystems(*engine_, windowSettings);
   Engine* engine = engine_;
   engine_->presentFrame = [engine] {
     if (engine->deviceContext) SDL_GL_SwapWindow(engine->deviceContext);

@@ -6,8 +6,8 @@
 #include <optional>
 
 struct GameOptions {
-  /// False: the null back end. No window, no OpenGL context, no drawing and no display needed;
-  /// events and game pads still work.
+  /// False: the null back end. No window, no OpenGL context and no display needed: nothing is
+  /// drawn, though sprites still change frames; events and game pads still work.
   bool window = true;
   /// Virtual time: the frame limiter advances the clock instead of sleeping, so frames run as
   /// fast as the machine allows, each one a sixtieth of a second of game time.

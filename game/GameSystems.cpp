@@ -24,11 +24,11 @@ void RegisterGameTypes() {
 // The registration order is the order of initialising, updating, shutting down and deleting:
 // Windows, Factory, GameObjectManager, Physics, Graphics, BuffGenerator, GameStateManager, Sound,
 // ImGui. Each system is registered on its own line, in its place.
-void RegisterGameSystems(Engine& engine, const WindowSettings& windowSettings, bool drawing) {
+void RegisterGameSystems(Engine& engine, const WindowSettings& windowSettings) {
   engine.AddSystem(new WindowsSystem(windowSettings));
   engine.AddSystem(new GameObjectFactory());
   engine.AddSystem(new GameObjectManager());
   engine.AddSystem(new Physics());
-  if (drawing) engine.AddSystem(new Graphics());
+  engine.AddSystem(new Graphics());
   engine.AddSystem(new BuffGenerator());
 }

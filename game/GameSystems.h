@@ -7,6 +7,6 @@ struct WindowSettings;
 /// the game calls it, and tests that need the registries call it too.
 void RegisterGameTypes();
 
-/// Creates and registers every system in the game's fixed order. Without drawing (no window),
-/// the graphics system is left out.
-void RegisterGameSystems(Engine& engine, const WindowSettings& windowSettings, bool drawing);
+/// Creates and registers every system in the game's fixed order. Without a window the graphics
+/// system has no OpenGL context: it keeps its sprites and animations and draws nothing.
+void RegisterGameSystems(Engine& engine, const WindowSettings& windowSettings);

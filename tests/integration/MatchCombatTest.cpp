@@ -91,7 +91,8 @@ class MatchCombatTest : public ::testing::Test {
     return gCollisionState.hitCount2 > before || (before == 6 && gCollisionState.hitCount2 == 0);
   }
 
-  GameHarness h;
+  // Nothing here reads pixels: the null back end (sprites still change frames).
+  GameHarness h{Backend::kNull};
   Player* one = nullptr;
   Player* two = nullptr;
 };
