@@ -1,4 +1,4 @@
 // The game is a library; the executable only starts it.
-#include "engine/EntryPoint.h"
+#include "game/EntryPoint.h"
 
 int main() { return RunCritterArena(); }

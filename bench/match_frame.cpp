@@ -7,14 +7,13 @@
 #include <vector>
 
 #include "data/JsonSerializer.h"
-#include "engine/Clock.h"
+#include "data/SpawnPositions.h"
 #include "engine/Engine.h"
-#include "engine/EntryPoint.h"
+#include "engine/GameRandom.h"
 #include "engine/Messages.h"
+#include "game/Game.h"
 #include "gameplay/GameFlags.h"
 #include "platform/InputState.h"
-#include "platform/MessageBox.h"
-#include "platform/Platform.h"
 #include "platform/VirtualKeys.h"
 
 namespace {
@@ -23,14 +22,12 @@ const char* const kArenas[] = {"NewLevel1", "JumpingLevel", "Underwaterlevel", "
 
 std::vector<Vec3> SpawnPoints(int level) {
   JsonSerializer file;
-  std::vector<Vec3> points{{-5, 0, 0}, {5, 0, 0}};
-  if (!file.Open("SpawnPos") || !file.Parse()) return points;
-  for (const auto& e : file.document["OBJECTS"].GetArray()) {
-    if (e["Level"].GetInt() != level) continue;
-    points = {JsonSerializer::ReadVec3(e["P1SpawnPos"]), JsonSerializer::ReadVec3(e["P2SpawnPos"])};
+  SpawnTable table;
+  if (!ReadSpawnFile(file, "SpawnPos", table) || level >= static_cast<int>(table.size()) ||
+      table[level].size() < 2) {
+    return {{-5, 0, 0}, {5, 0, 0}};
   }
-  file.Close();
-  return points;
+  return {table[level][0], table[level][1]};
 }
 
 /// The keys both players hold in frame n: walking one way and then the other, jumping now and
@@ -48,51 +45,43 @@ void HoldKeys(std::uint8_t* keys, long n) {
 
 void BM_MatchFrame(benchmark::State& state) {
   const int level = static_cast<int>(state.range(0));
-  gMessageBoxesEnabled = false;
-  SteppedClock clock;
-  SetClock(&clock);
-  JsonSerializer settings;
-  if (!settings.Open("windows") || !settings.Parse() || !StartPlatform()) {
-    SetClock(nullptr);
+  GameOptions options;
+  options.steppedClock = true;
+  options.messageBoxes = false;
+  options.audio = false;
+  options.seed = GameRandom::kDefaultSeed;
+  Game game(options);
+  if (game.Start() != StartResult::kStarted) {
     state.SkipWithError("no \"windows\" settings or no display");
     return;
   }
-  {
-    Engine engine;
-    InputState* input = new InputState();
-    RegisterGameSystems(engine, settings);
-    engine.InitializeAllSystems();
-    ShowGameWindow(engine);
+  game.ShowWindow();
+  Engine& engine = game.engine();
 
-    // The match start: level, both characters at their spawn points, components bound.
-    SendInt toMatch(MSG_CHANGE_STATE, level + 1);
-    engine.SendToSystem("GameStateManager", &toMatch);
-    const std::vector<Vec3> spawn = SpawnPoints(level);
-    LoadLevel load(kArenas[level]);
-    engine.SendToSystem("Factory", &load);
-    LoadCharacter one("Rooster", spawn[0]);
-    engine.SendToSystem("Factory", &one);
-    LoadCharacter two("Sheep", spawn[1]);
-    engine.SendToSystem("Factory", &two);
-    Message init(MSG_INIT_COMPONENTS);
-    engine.SendToSystem("Factory", &init);
-    for (int i = 0; i < 300 && CurrentGameFlags().countdownActive; ++i) engine.RunFrame();
+  // The match start: level, both characters at their spawn points, components bound.
+  SendInt toMatch(MSG_CHANGE_STATE, level + 1);
+  engine.SendToSystem("GameStateManager", &toMatch);
+  const std::vector<Vec3> spawn = SpawnPoints(level);
+  LoadLevel load(kArenas[level]);
+  engine.SendToSystem("Factory", &load);
+  LoadCharacter one("Rooster", spawn[0]);
+  engine.SendToSystem("Factory", &one);
+  LoadCharacter two("Sheep", spawn[1]);
+  engine.SendToSystem("Factory", &two);
+  Message init(MSG_INIT_COMPONENTS);
+  engine.SendToSystem("Factory", &init);
+  for (int i = 0; i < 300 && CurrentGameFlags().countdownActive; ++i) engine.RunFrame();
 
-    // The players' keys are held in the key table directly: the frame's cost, not the events'.
-    long frame = 0;
-    std::cout.setstate(std::ios::failbit);  // the power-up generator's debug lines
-    for (auto _ : state) {
-      HoldKeys(input->keys, frame++);
-      engine.RunFrame();
-    }
-    std::cout.clear();
-    state.SetLabel(kArenas[level]);
-    engine.running = false;
-    ShutdownGame(engine);
-    delete input;
+  // The players' keys are held in the key table directly: the frame's cost, not the events'.
+  long frame = 0;
+  std::cout.setstate(std::ios::failbit);  // the power-up generator's debug lines
+  for (auto _ : state) {
+    HoldKeys(gInputState->keys, frame++);
+    engine.RunFrame();
   }
-  StopPlatform();
-  SetClock(nullptr);
+  std::cout.clear();
+  state.SetLabel(kArenas[level]);
+  game.Stop();
 }
 BENCHMARK(BM_MatchFrame)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(600);
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "game/GameSystems.h"
 #include "engine/System.h"
 #include "objects/ComponentRegistry.h"
 #include "objects/GameObject.h"
@@ -32,7 +33,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 class Arena {
  public:
   explicit Arena(int count) {
-    RestoreComponentPrototypes();
+    RegisterGameTypes();
     engine.AddSystem(new Sink("GameObjectManager"));
     physics = new Physics();
     engine.AddSystem(physics);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "game/GameSystems.h"
 #include "engine/Messages.h"
 #include "engine/System.h"
 #include "graphics/GLContext.h"
@@ -34,7 +35,7 @@ class Scene {
  public:
   explicit Scene(bool withContext) {
     gMessageBoxesEnabled = false;
-    RestoreComponentPrototypes();
+    RegisterGameTypes();
     if (withContext) {
       if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
       SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

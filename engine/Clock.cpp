@@ -1,13 +1,16 @@
 #include "engine/Clock.h"
 
-#include <SDL.h>
-
 #include <chrono>
 #include <thread>
 
-std::uint64_t SystemClock::Counter() { return SDL_GetPerformanceCounter(); }
+// Nanoseconds of the steady clock: monotonic, and as fine as the machine's performance counter.
+std::uint64_t SystemClock::Counter() {
+  return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                        std::chrono::steady_clock::now().time_since_epoch())
+                                        .count());
+}
 
-std::uint64_t SystemClock::Frequency() { return SDL_GetPerformanceFrequency(); }
+std::uint64_t SystemClock::Frequency() { return 1000000000ull; }
 
 void SystemClock::SleepNs(std::uint64_t ns) {
   std::this_thread::sleep_for(std::chrono::nanoseconds(ns));

@@ -1,7 +1,5 @@
 #include "engine/Engine.h"
 
-#include <SDL.h>
-
 #include <limits>
 
 #include "engine/Clock.h"
@@ -66,7 +64,7 @@ void Engine::RunFrame() {
     }
   }
 
-  if (deviceContext) SDL_GL_SwapWindow(deviceContext);
+  if (presentFrame) presentFrame();
 
   // The game's per-frame steps are tuned for 60 frames per second, with or without vsync.
   if (limitFrameRate) {

@@ -2,6 +2,7 @@
 // The one core object: the ordered systems, the frame loop with its clamped time step and
 // profiler timings, and message delivery by system name or to every system.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,9 @@ class Engine {
   /// strings without building one per system per message.
   std::vector<std::string> systemNames;
   DeviceContext deviceContext = nullptr;
+  /// Called at the end of every frame's systems, before the limiter: the game shows the drawn
+  /// frame here (the engine itself knows no window).
+  std::function<void()> presentFrame;
   /// False in tests that step frames as fast as the machine allows with a real clock.
   bool limitFrameRate = true;
   /// Every subsystem's state record; a new engine starts them all afresh.

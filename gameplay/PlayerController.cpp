@@ -10,8 +10,6 @@
 #include "objects/ObjectClasses.h"
 #include "physics/Body.h"
 
-static RegisterComponent<PlayerController> registerPlayerController("PlayerController");
-
 
 namespace {
 // The facing record: the first value is 1 after moving left, the second after moving right.

@@ -3,8 +3,6 @@
 #include "objects/ComponentRegistry.h"
 #include "objects/ObjectClasses.h"
 
-static RegisterComponent<ProjectileComponent> registerProjectileComponent("ProjectileComponent");
-
 GameComponent* ProjectileComponent::Create(GameObject* newOwner) {
   ProjectileComponent* component = new ProjectileComponent();
   component->owner = newOwner;

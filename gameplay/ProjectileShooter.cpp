@@ -16,8 +16,6 @@
 #include "objects/ComponentRegistry.h"
 #include "objects/ObjectClasses.h"
 
-static RegisterComponent<ProjectileShooter> registerProjectileShooter("Projectile");
-
 
 namespace {
 constexpr std::size_t kProjectilesPerPlayer = 3;

@@ -9,8 +9,6 @@
 #include "objects/GameObject.h"
 #include "objects/LevelFields.h"
 
-static RegisterComponent<ModelComponent> reg("Model");
-
 ModelComponent::ModelComponent(GameObject* owner_, Model* model_) : model(model_) {
   owner = owner_;
   if (model) {

@@ -34,6 +34,15 @@ std::vector<std::pair<std::string, PrototypeMaker>>& PrototypeMakers() {
   return makers;
 }
 
+void AddPrototypeMaker(const std::string& name, PrototypeMaker make) {
+  auto& makers = PrototypeMakers();
+  bool known = false;
+  for (const auto& entry : makers) known = known || entry.first == name;
+  if (!known) makers.emplace_back(name, make);
+  GameComponent*& slot = ComponentPrototypes()[name];
+  if (!slot) slot = make();
+}
+
 void RestoreComponentPrototypes() {
   ComponentMap& prototypes = ComponentPrototypes();
   for (const auto& [name, make] : PrototypeMakers()) {

@@ -1,6 +1,6 @@
 #pragma once
-// The component prototype registry: component name -> one prototype, filled during static
-// initialisation by RegisterComponent objects (one per component class, beside the class).
+// The component prototype registry: component name -> one prototype, filled by each library's
+// registration function (RegisterPhysicsComponents ...), which the game calls at start-up.
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,14 +30,13 @@ std::vector<std::pair<std::string, PrototypeMaker>>& PrototypeMakers();
 /// although the first engine's shutdown deleted the prototypes.
 void RestoreComponentPrototypes();
 
-/// Defined at namespace scope beside each component class: enters one default-constructed
-/// prototype under its name.
+/// Enters make under name (once: a name already known keeps its first maker) and makes the
+/// prototype when the registry has none of that name.
+void AddPrototypeMaker(const std::string& name, PrototypeMaker make);
+
+/// Registers T under name with one default-constructed prototype. Calling it again, as every
+/// start of the game does, changes nothing.
 template <typename T>
-struct RegisterComponent {
-  explicit RegisterComponent(const std::string& name) {
-    PrototypeMakers().emplace_back(name, []() -> GameComponent* { return new T(); });
-    GameComponent*& slot = ComponentPrototypes()[name];
-    delete slot;
-    slot = new T();
-  }
-};
+void RegisterComponent(const std::string& name) {
+  AddPrototypeMaker(name, []() -> GameComponent* { return new T(); });
+}

@@ -63,17 +63,18 @@ CRITTER_PLAIN_FACTORY_CREATE(OptionFactory, OptionMenu)
 
 #undef CRITTER_PLAIN_FACTORY_CREATE
 
-// Registration, in the game's fixed order. All twelve live in this one translation unit, so
-// they run in the order written.
-static RegisterFactory<PlayerFactory> registerPlayerFactory("PlayerFactory");
-static RegisterFactory<BGFactory> registerBGFactory("BGFactory");
-static RegisterFactory<TilesFactory> registerTilesFactory("TilesFactory");
-static RegisterFactory<HPFactory> registerHPFactory("HPFactory");
-static RegisterFactory<ProjectilesFactory> registerProjectilesFactory("ProjectilesFactory");
-static RegisterFactory<BuffFactory> registerBuffFactory("BuffFactory");
-static RegisterFactory<SpikeFactory> registerSpikeFactory("SpikeFactory");
-static RegisterFactory<ProjFactory> registerProjFactory("ProjFactory");
-static RegisterFactory<LvlObjFactory> registerLvlObjFactory("LvlObjFactory");
-static RegisterFactory<MenuFactory> registerMenuFactory("MenuFactory");
-static RegisterFactory<PauseMenuFactory> registerPauseMenuFactory("PauseMenuFactory");
-static RegisterFactory<OptionFactory> registerOptionFactory("OptionFactory");
+// In the game's fixed order: the object lists are made in this order.
+void RegisterObjectFactories() {
+  RegisterFactory<PlayerFactory>("PlayerFactory");
+  RegisterFactory<BGFactory>("BGFactory");
+  RegisterFactory<TilesFactory>("TilesFactory");
+  RegisterFactory<HPFactory>("HPFactory");
+  RegisterFactory<ProjectilesFactory>("ProjectilesFactory");
+  RegisterFactory<BuffFactory>("BuffFactory");
+  RegisterFactory<SpikeFactory>("SpikeFactory");
+  RegisterFactory<ProjFactory>("ProjFactory");
+  RegisterFactory<LvlObjFactory>("LvlObjFactory");
+  RegisterFactory<MenuFactory>("MenuFactory");
+  RegisterFactory<PauseMenuFactory>("PauseMenuFactory");
+  RegisterFactory<OptionFactory>("OptionFactory");
+}

@@ -1,10 +1,13 @@
 #pragma once
 // The twelve concrete factories, one per object class. Each overrides only the two create slots;
-// none is registered with the Engine. They are entered into the factory registry during static
-// initialisation (Factories.cpp), in the game's fixed order.
+// none is registered with the Engine. RegisterObjectFactories enters them into the factory
+// registry, in the game's fixed order.
 #include <cstdint>
 
 #include "objects/GameObjectFactory.h"
+
+/// Enters the twelve factories into the registry; calling it again changes nothing.
+void RegisterObjectFactories();
 
 /// Makes Player objects: counts them and gives each character its movement multipliers.
 class PlayerFactory : public GameObjectFactory {

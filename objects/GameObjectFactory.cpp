@@ -40,6 +40,15 @@ std::vector<std::pair<std::string, FactoryMaker>>& FactoryMakers() {
   return makers;
 }
 
+void AddFactoryMaker(const std::string& name, FactoryMaker make) {
+  auto& makers = FactoryMakers();
+  bool known = false;
+  for (const auto& entry : makers) known = known || entry.first == name;
+  if (!known) makers.emplace_back(name, make);
+  GameObjectFactory*& slot = FactoryRegistry()[name];
+  if (!slot) slot = make();
+}
+
 void RestoreFactories() {
   FactoryMap& factories = FactoryRegistry();
   for (const auto& [name, make] : FactoryMakers()) {

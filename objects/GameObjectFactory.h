@@ -16,8 +16,7 @@
 class GameObject;
 class GameObjectFactory;
 
-/// Factory name -> factory; owns the factories. Constructed on first use, so that registrations
-/// from static initialisers always find it.
+/// Factory name -> factory; owns the factories. Filled by RegisterObjectFactories (Factories.h).
 using FactoryMap = std::unordered_map<std::string, GameObjectFactory*>;
 FactoryMap& FactoryRegistry();
 
@@ -29,8 +28,12 @@ using FactoryMaker = GameObjectFactory* (*)();
 std::vector<std::pair<std::string, FactoryMaker>>& FactoryMakers();
 
 /// Re-creates every registered factory missing from the registry: a process that starts the
-/// engine again after a shutdown (the tests do) gets the registry static initialisation made.
+/// engine again after a shutdown (the tests do) gets the registry its registration made.
 void RestoreFactories();
+
+/// Enters make under name (once: a name already known keeps its first maker) and makes the
+/// factory when the registry has none of that name.
+void AddFactoryMaker(const std::string& name, FactoryMaker make);
 
 /// Only letters, digits, '_' and '-', 1 to 31 characters: a level name typed in the editor
 /// becomes a file name, so anything that could leave the level folder is refused.
@@ -75,15 +78,8 @@ class GameObjectFactory : public System {
   void InitializeComponents();
 };
 
-/// Defined once per factory class at namespace scope: enters one T under its name during static
-/// initialisation.
+/// Registers one T under name; calling it again changes nothing.
 template <typename T>
-class RegisterFactory : public GameObjectFactory {
- public:
-  explicit RegisterFactory(const std::string& name) {
-    FactoryMakers().emplace_back(name, []() -> GameObjectFactory* { return new T(); });
-    GameObjectFactory*& slot = FactoryRegistry()[name];
-    delete slot;
-    slot = new T();
-  }
-};
+void RegisterFactory(const std::string& name) {
+  AddFactoryMaker(name, []() -> GameObjectFactory* { return new T(); });
+}

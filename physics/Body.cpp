@@ -13,8 +13,6 @@
 #include "physics/ObjectKinds.h"
 #include "physics/Physics.h"
 
-static RegisterComponent<Body> registerBody("Body");
-
 namespace {
 // Underwater everything sinks faster; a swimming stroke has to fight it.
 constexpr float kUnderwaterGravityScale = 1.5f;

@@ -22,10 +22,21 @@ std::string ScreenDrivers() {
 
 }  // namespace
 
-bool StartPlatform() {
-  // Pads keep working while another window has the focus, as XInput pads do; the game decides
-  // itself when to minimise.
+bool StartPlatform(bool video) {
+  // Pads keep working while another window has the focus, as XInput pads do.
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  if (!video) {
+    if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+      std::cout << "The platform layer cannot be started: " << SDL_GetError() << std::endl;
+      return false;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+      std::cout << "Game pads are not available: " << SDL_GetError() << std::endl;
+    }
+    return true;
+  }
+
+  // The game decides itself when to minimise.
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   // Only drivers that show a window: left to itself SDL falls back to its off-screen driver when
   // no display answers, and the game would run on unseen. SDL_VIDEODRIVER still picks any driver.

@@ -4,7 +4,6 @@
 
 #include <iostream>
 
-#include "data/JsonSerializer.h"
 #include "engine/Engine.h"
 #include "platform/Gamepad.h"
 #include "platform/InputState.h"
@@ -37,40 +36,33 @@ void SetViewport(int width, int height) {
 
 }  // namespace
 
-WindowsSystem::WindowsSystem(JsonSerializer& settings) {
+WindowsSystem::WindowsSystem(const WindowSettings& settings) {
   SDL_DisplayMode desktop;
-  if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+  if (settings.createWindow && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
     desktopWidth = desktop.w;
     desktopHeight = desktop.h;
   }
 
-  const std::string where =
-      settings.CurrentPath().empty() ? std::string("windows settings") : settings.CurrentPath();
-  const rapidjson::Value& root = settings.document;
-  std::int32_t width = kDefaultWidth;
-  std::int32_t height = kDefaultHeight;
-  std::int32_t mode = 0;
-  JsonSerializer::ReadIntMember(root, "Width", width, where);
-  JsonSerializer::ReadIntMember(root, "Height", height, where);
-  JsonSerializer::ReadStringMember(root, "Windows Title", windowTitle, where);
-  JsonSerializer::ReadIntMember(root, "Screen Mode", mode, where);
-  settings.Close();
+  const std::string& where = settings.source;
+  windowTitle = settings.title;
   gWindowState = WindowState{};
-  gWindowState.clientWidth = CheckedSide(width, kDefaultWidth, "Width", where);
-  gWindowState.clientHeight = CheckedSide(height, kDefaultHeight, "Height", where);
-  windowed = mode;
+  gWindowState.clientWidth = CheckedSide(settings.width, kDefaultWidth, "Width", where);
+  gWindowState.clientHeight = CheckedSide(settings.height, kDefaultHeight, "Height", where);
+  windowed = settings.screenMode;
 
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-  // Hidden until the entry point shows it, once every system is ready.
-  windowHandle = SDL_CreateWindow(windowTitle.c_str(), SDL_WINDOWPOS_UNDEFINED,
-                                  SDL_WINDOWPOS_UNDEFINED, gWindowState.clientWidth,
-                                  gWindowState.clientHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-  if (!windowHandle) {
-    std::cout << "The game window could not be created: " << SDL_GetError() << std::endl;
+  if (settings.createWindow) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    // Hidden until the entry point shows it, once every system is ready.
+    windowHandle = SDL_CreateWindow(windowTitle.c_str(), SDL_WINDOWPOS_UNDEFINED,
+                                    SDL_WINDOWPOS_UNDEFINED, gWindowState.clientWidth,
+                                    gWindowState.clientHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!windowHandle) {
+      std::cout << "The game window could not be created: " << SDL_GetError() << std::endl;
+    }
   }
   gWindowState.windowedWidth = gWindowState.clientWidth;
   gWindowState.windowedHeight = gWindowState.clientHeight;

@@ -13,8 +13,7 @@
 #include "engine/Messages.h"
 #include "engine/System.h"
 #include "platform/EventPump.h"
-
-class JsonSerializer;
+#include "platform/WindowSettings.h"
 
 /// The window system's module-wide state, shared with the mouse queries.
 struct WindowState {
@@ -35,10 +34,10 @@ extern WindowState gWindowState;
 
 class WindowsSystem : public System {
  public:
-  /// Reads "Width", "Height", "Windows Title" and "Screen Mode" from the parsed settings (a
-  /// missing or mistyped key prints one line and keeps its default), closes the settings file and
-  /// creates the (hidden) window in the mode opposite to "Screen Mode".
-  explicit WindowsSystem(JsonSerializer& settings);
+  /// Checks the size (a side SDL cannot make prints one line and keeps the default) and creates
+  /// the (hidden) window in the mode opposite to the screen mode; no window when the settings
+  /// ask for none.
+  explicit WindowsSystem(const WindowSettings& settings);
   ~WindowsSystem() override;
 
   Message* HandleMessage(Message* message) override;

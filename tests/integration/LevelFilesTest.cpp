@@ -60,7 +60,8 @@ class LevelFilesTest : public ::testing::Test {
     return ::testing::internal::GetCapturedStdout();
   }
 
-  GameHarness h;
+  // Loading reads every image file with or without a window: the null back end.
+  GameHarness h{Backend::kNull};
 };
 
 TEST_F(LevelFilesTest, EveryArenaAndCharacterLoadsQuietly) {

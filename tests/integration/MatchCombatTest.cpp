@@ -93,7 +93,8 @@ class MatchCombatTest : public ::testing::Test {
     return now > before || (before == 6 && now == 0);
   }
 
-  GameHarness h;
+  // Nothing here reads pixels: the null back end (sprites still change frames).
+  GameHarness h{Backend::kNull};
   Player* one = nullptr;
   Player* two = nullptr;
 };

@@ -48,7 +48,8 @@ class MatchMovementTest : public ::testing::Test {
     return strokes;
   }
 
-  GameHarness h;
+  // Nothing here reads pixels: the null back end (sprites still change frames).
+  GameHarness h{Backend::kNull};
   Player* one = nullptr;
   Player* two = nullptr;
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/JsonSerializer.h"
+#include "data/SpawnPositions.h"
 #include "engine/Engine.h"
 #include "engine/Messages.h"
 #include "gameplay/GameFlags.h"
@@ -22,19 +23,16 @@ inline const char* const kArenas[] = {"NewLevel1", "JumpingLevel", "Underwaterle
                                       "Winterlevel"};
 inline const char* const kCharacters[] = {"Rooster", "Monkey", "Sheep", "Tiger"};
 
-/// The two spawn points of level number level (0 ... 3) from "SpawnPos".
+/// The spawn points filed under level number level (0 ... 3) in "SpawnPos": player 1's, then
+/// player 2's.
 inline std::vector<Vec3> SpawnPoints(int level) {
   JsonSerializer file;
-  std::vector<Vec3> points;
-  if (!file.Open("SpawnPos") || !file.Parse()) return points;
-  const auto& entries = file.document["OBJECTS"];
-  for (const auto& e : entries.GetArray()) {
-    if (e["Level"].GetInt() != level) continue;
-    points.push_back(JsonSerializer::ReadVec3(e["P1SpawnPos"]));
-    points.push_back(JsonSerializer::ReadVec3(e["P2SpawnPos"]));
+  SpawnTable table;
+  if (!ReadSpawnFile(file, "SpawnPos", table) || level < 0 ||
+      level >= static_cast<int>(table.size())) {
+    return {};
   }
-  file.Close();
-  return points;
+  return table[static_cast<std::size_t>(level)];
 }
 
 inline ObjectMap& Objects(GameHarness& h) {

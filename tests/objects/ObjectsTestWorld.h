@@ -16,6 +16,7 @@
 #include "gameplay/GameFlags.h"
 #include "graphics/Model.h"
 #include "objects/ComponentRegistry.h"
+#include "objects/Factories.h"
 #include "objects/GameComponent.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectFactory.h"
@@ -207,6 +208,9 @@ class World {
  public:
   World() {
     ResetGameFlags();
+    // The factories the world's objects are made by (idempotent; the benchmarks have no test
+    // main that registers them).
+    RegisterObjectFactories();
     engine = std::make_unique<Engine>();
     factory = new GameObjectFactory();
     manager = new GameObjectManager();

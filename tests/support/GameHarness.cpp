@@ -4,9 +4,8 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "data/JsonSerializer.h"
 #include "engine/Engine.h"
-#include "engine/EntryPoint.h"
+#include "engine/GameRandom.h"
 #include "engine/System.h"
 #include "gameplay/GameFlags.h"
 #include "objects/Factories.h"
@@ -14,8 +13,6 @@
 #include "platform/Gamepad.h"
 #include "platform/InputState.h"
 #include "platform/KeyMap.h"
-#include "platform/MessageBox.h"
-#include "platform/Platform.h"
 #include "support/SdlEvents.h"
 
 namespace {
@@ -30,9 +27,9 @@ int DeviceIndexOf(SDL_JoystickID id) {
 
 }  // namespace
 
-GameHarness::GameHarness(const char* windowsJson) {
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  gMessageBoxesEnabled = false;
+GameHarness::GameHarness(const char* windowsJson) : GameHarness(Backend::kWindow, windowsJson) {}
+
+GameHarness::GameHarness(Backend backend, const char* windowsJson) {
   ResetGameFlags();
   CurrentLevelTheme().underwater = false;
   CurrentLevelTheme().winter = false;
@@ -40,40 +37,37 @@ GameHarness::GameHarness(const char* windowsJson) {
   PlayerFactory::playerCount = 0;
   gamepad1 = Gamepad(0);
   gamepad2 = Gamepad(1);
-  SetClock(&clock_);
 
-  settings_ = std::make_unique<JsonSerializer>();
-  JsonSerializer& settings = *settings_;
-  const bool opened = settings.Open("windows");
-  if (windowsJson) {
-    settings.document.Parse(windowsJson);
-  } else if (!opened || !settings.Parse()) {
-    SetClock(nullptr);
-    throw std::runtime_error("the \"windows\" settings cannot be read");
+  GameOptions options;
+  options.window = backend == Backend::kWindow;
+  options.steppedClock = true;
+  options.messageBoxes = false;
+  options.audio = false;
+  options.seed = GameRandom::kDefaultSeed;
+  options.windowsJson = windowsJson;
+  game_ = std::make_unique<Game>(options);
+  switch (game_->Start()) {
+    case StartResult::kNoSettings:
+      game_.reset();
+      throw std::runtime_error("the \"windows\" settings cannot be read");
+    case StartResult::kNoPlatform:
+      game_.reset();
+      throw std::runtime_error("no display for the game window");
+    case StartResult::kStarted:
+      break;
   }
-  if (!StartPlatform()) {
-    SetClock(nullptr);
-    throw std::runtime_error("no display for the game window");
-  }
-  engine_ = new Engine();
-  input_ = new InputState();
-  RegisterGameSystems(*engine_, settings);
-  engine_->InitializeAllSystems();
-  ShowGameWindow(*engine_);
+  game_->ShowWindow();
 }
 
 GameHarness::~GameHarness() {
-  ShutdownGame(*engine_);
-  delete input_;
-  delete engine_;
+  game_->Stop();
   CloseAllPads();
   for (std::size_t i = 0; i < pads_.size(); ++i) DetachPad(static_cast<int>(i));
-  StopPlatform();
-  SetClock(nullptr);
+  game_.reset();
 }
 
 void GameHarness::Step(int n) {
-  for (int i = 0; i < n; ++i) engine_->RunFrame();
+  for (int i = 0; i < n; ++i) engine().RunFrame();
 }
 
 FrameImage GameHarness::CaptureFrame() {
@@ -86,7 +80,7 @@ FrameImage GameHarness::CaptureFrame() {
 }
 
 System* GameHarness::FindSystem(const std::string& name) {
-  for (System* system : engine_->systems) {
+  for (System* system : engine().systems) {
     if (system->GetName() == name) return system;
   }
   return nullptr;
@@ -94,7 +88,7 @@ System* GameHarness::FindSystem(const std::string& name) {
 
 SDL_Window* GameHarness::window() {
   GetWindowsHandle handle;
-  engine_->SendToSystem("Windows", &handle);
+  engine().SendToSystem("Windows", &handle);
   return handle.hwnd;
 }
 

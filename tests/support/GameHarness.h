@@ -1,8 +1,9 @@
 #pragma once
-// The whole game under test: every system built by the entry point's own functions, with the real
-// "windows" settings and asset tree, a real window under Xvfb, real SDL events pushed into SDL's
-// queue and virtual game pads. Frames run on a stepped clock, so the 60 frames-per-second limiter
-// advances virtual time instead of sleeping. Only one harness may exist at a time.
+// The whole game under test, started by the game's own start-up (Game), with the real "windows"
+// settings and asset tree, real SDL events pushed into SDL's queue and virtual game pads. With a
+// window it runs under Xvfb and draws; on the null back end it has no window and draws nothing,
+// for tests that look at no pixels. Frames run on a stepped clock, so the 60 frames-per-second
+// limiter advances virtual time instead of sleeping. Only one harness may exist at a time.
 #include <SDL.h>
 
 #include <memory>
@@ -10,18 +11,26 @@
 #include <vector>
 
 #include "engine/Clock.h"
+#include "game/Game.h"
 #include "graphics/FrameCapture.h"
 
 class Engine;
-class InputState;
-class JsonSerializer;
 class System;
+
+/// Where the game under test shows its frames.
+enum class Backend {
+  /// A real window with an OpenGL context under Xvfb.
+  kWindow,
+  /// No window, no OpenGL context, no display needed.
+  kNull,
+};
 
 class GameHarness {
  public:
   /// Builds and initialises the game. With windowsJson, the settings document is parsed from that
   /// text instead of "windows.json" (the serializer still opened the real file first).
   explicit GameHarness(const char* windowsJson = nullptr);
+  explicit GameHarness(Backend backend, const char* windowsJson = nullptr);
   ~GameHarness();
   GameHarness(const GameHarness&) = delete;
   GameHarness& operator=(const GameHarness&) = delete;
@@ -56,13 +65,14 @@ class GameHarness {
   void SetPadAxis(int pad, SDL_GameControllerAxis axis, int value);
   void DetachPad(int pad);
 
-  /// The next frame as drawn (RequestFrameCapture, then one Step); empty without a GL context.
+  /// The next frame as drawn (RequestFrameCapture, then one Step); empty without a GL context
+  /// (always on the null back end).
   FrameImage CaptureFrame();
 
-  Engine& engine() { return *engine_; }
+  Engine& engine() { return game_->engine(); }
   /// The first system with that name, or null.
   System* FindSystem(const std::string& name);
-  SteppedClock& clock() { return clock_; }
+  SteppedClock& clock() { return game_->clock(); }
   SDL_Window* window();
 
  private:
@@ -74,11 +84,7 @@ class GameHarness {
 
   VirtualPad* Pad(int pad);
 
-  SteppedClock clock_;
-  /// The parsed "windows" settings live as long as the game, as in the entry point.
-  std::unique_ptr<JsonSerializer> settings_;
-  Engine* engine_ = nullptr;
-  InputState* input_ = nullptr;
+  std::unique_ptr<Game> game_;
   std::vector<VirtualPad> pads_;
   int mouseX_ = 0;
   int mouseY_ = 0;

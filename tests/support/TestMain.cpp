@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "game/GameSystems.h"
+
 namespace {
 
 class PrivateDisplay {
@@ -73,6 +75,8 @@ class PrivateDisplay {
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
+  // Every factory and component the game has, as the game itself registers them at start-up.
+  RegisterGameTypes();
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
   PrivateDisplay display;
   return RUN_ALL_TESTS();

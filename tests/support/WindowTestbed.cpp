@@ -6,7 +6,8 @@
 
 #include "data/JsonSerializer.h"
 #include "engine/Engine.h"
-#include "engine/EntryPoint.h"
+#include "game/Game.h"
+#include "game/WindowSettingsReader.h"
 #include "gameplay/GameFlags.h"
 #include "objects/LevelTheme.h"
 #include "platform/Gamepad.h"
@@ -88,7 +89,7 @@ WindowTestbed::WindowTestbed(const char* settings) {
   input = new InputState();
   JsonSerializer serializer;
   serializer.document.Parse(settings);
-  windows = new WindowsSystem(serializer);
+  windows = new WindowsSystem(ReadWindowSettings(serializer));
   engine->AddSystem(windows);
   gameState = new WindowRecorder("GameStateManager");
   engine->AddSystem(gameState);

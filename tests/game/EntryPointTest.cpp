@@ -1,4 +1,4 @@
-#include "engine/EntryPoint.h"
+#include "game/EntryPoint.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>

@@ -1,4 +1,4 @@
-#include "engine/EntryPoint.h"
+#include "game/EntryPoint.h"
 
 #include <unistd.h>
 
@@ -6,14 +6,9 @@
 #include <iostream>
 #include <random>
 #include <system_error>
+#include <vector>
 
-#include "data/JsonSerializer.h"
-#include "engine/Engine.h"
-#include "engine/Messages.h"
-#include "platform/InputState.h"
-#include "platform/Platform.h"
-
-#include <SDL.h>
+#include "game/Game.h"
 
 namespace {
 
@@ -41,46 +36,21 @@ void FindDataDirectory() {
 
 }  // namespace
 
-bool ShowGameWindow(Engine& engine) {
-  GetWindowsHandle handle;
-  engine.SendToSystem("Windows", &handle);
-  if (!handle.hwnd) return false;
-  SDL_ShowWindow(handle.hwnd);
-  SDL_RaiseWindow(handle.hwnd);
-  return true;
-}
-
-void ShutdownGame(Engine& engine) {
-  engine.running = false;
-  engine.ShutdownAllSystems();
-}
-
 int RunCritterArena() {
   FindDataDirectory();
 
-  // The settings come first: without them nothing else is created.
-  JsonSerializer settings;
-  if (!settings.Open("windows") || !settings.Parse()) {
-    settings.Close();
-    return -1;
+  Game game;
+  switch (game.Start()) {
+    case StartResult::kNoSettings: return -1;
+    case StartResult::kNoPlatform: return 1;
+    case StartResult::kStarted: break;
   }
-  if (!StartPlatform()) return 1;
-
-  Engine* engine = new Engine();
-  // Each launch plays differently, as players expect; tests seed a fixed value instead.
-  engine->random.Seed(std::random_device{}());
-  InputState* input = new InputState();
-  RegisterGameSystems(*engine, settings);
-  engine->InitializeAllSystems();
   int exitCode = 0;
-  if (ShowGameWindow(*engine)) {
-    engine->GameLoop();
+  if (game.ShowWindow()) {
+    game.Run();
   } else {
     exitCode = 1;
   }
-  ShutdownGame(*engine);
-  delete input;
-  delete engine;
-  StopPlatform();
+  game.Stop();
   return exitCode;
 }

@@ -11,7 +11,7 @@
 namespace {
 
 TEST(PhysicsInGameTest, RegisteredAfterTheObjectManagerWithTheShippedSettings) {
-  GameHarness harness;
+  GameHarness harness{Backend::kNull};
   const std::vector<std::string>& names = harness.engine().systemNames;
   const auto at = [&names](const char* name) {
     return std::find(names.begin(), names.end(), name) - names.begin();

@@ -453,7 +453,7 @@ TEST(LevelWriterTest, SaveThroughTheFactoryWritesTheWorld) {
 }
 
 TEST(LevelWriterTest, EveryArenaSurvivesASaveInTheWholeGame) {
-  GameHarness h;
+  GameHarness h{Backend::kNull};
   GetObjectMap request;
   h.engine().SendToSystem("GameObjectManager", &request);
   ASSERT_NE(request.objectMap, nullptr);

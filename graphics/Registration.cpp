@@ -1,0 +1,6 @@
+#include "graphics/Registration.h"
+
+#include "graphics/ModelComponent.h"
+#include "objects/ComponentRegistry.h"
+
+void RegisterGraphicsComponents() { RegisterComponent<ModelComponent>("Model"); }
