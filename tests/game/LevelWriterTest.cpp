@@ -15,13 +15,13 @@
 #include "data/BuffPatterns.h"
 #include "data/JsonSerializer.h"
 #include "objects/LevelReader.h"
+#include "graphics/ModelWorld.h"
 #include "objects/ObjectsTestWorld.h"
 #include "graphics/Model.h"
 #include "graphics/ModelComponent.h"
 #include "physics/Body.h"
 #include "support/GameHarness.h"
 
-using objects_test::AnswerModelRequests;
 using objects_test::FillMissingPrototypes;
 using objects_test::Lines;
 using objects_test::Named;
@@ -221,9 +221,9 @@ TEST(LevelWriterTest, ALevelOfEveryKindSurvivesLoadSaveLoad) {
 
   std::vector<std::string> first;
   {
-    World w;
+    graphics_test::ModelWorld w;
     FillMissingPrototypes();
-    AnswerModelRequests(w);
+    w.AnswerModelRequests();
     Read(w, original.name);
     first = Describe(w);
     ASSERT_EQ(first.size(), level.size());
@@ -234,9 +234,9 @@ TEST(LevelWriterTest, ALevelOfEveryKindSurvivesLoadSaveLoad) {
 
   std::vector<std::string> second;
   {
-    World w;
+    graphics_test::ModelWorld w;
     FillMissingPrototypes();
-    AnswerModelRequests(w);
+    w.AnswerModelRequests();
     Read(w, saved.name);
     second = Describe(w);
     ASSERT_TRUE(Save(w, savedAgain.name));

@@ -9,6 +9,7 @@
 #include "objects/EditorVisibility.h"
 #include "objects/GameObjectManager.h"
 #include "objects/ObjectClasses.h"
+#include "ModelWorld.h"
 #include "objects/ObjectsTestWorld.h"
 
 using objects_test::World;
@@ -24,7 +25,7 @@ class GameObjectManagerModelTest : public testing::Test {
  protected:
   void SetUp() override {
     if (!objects_test::IsRealComponent("Model")) GTEST_SKIP() << "no Model component yet";
-    objects_test::AnswerModelRequests(w);
+    w.AnswerModelRequests();
   }
   GameObject* WithModel(const std::string& factory, const std::string& name,
                         std::int32_t type = 5) {
@@ -32,7 +33,7 @@ class GameObjectManagerModelTest : public testing::Test {
     objects_test::AttachModel(w, object);
     return object;
   }
-  World w;
+  graphics_test::ModelWorld w;
 };
 
 TEST_F(GameObjectManagerModelTest, HitSetsTheBarFrameAndFlashesThatSidesPlayer) {

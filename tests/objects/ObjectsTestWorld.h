@@ -13,8 +13,6 @@
 #include "engine/Engine.h"
 #include "engine/Messages.h"
 #include "engine/System.h"
-#include "gameplay/GameFlags.h"
-#include "graphics/Model.h"
 #include "objects/ComponentRegistry.h"
 #include "objects/Factories.h"
 #include "objects/GameComponent.h"
@@ -207,7 +205,6 @@ inline std::vector<std::string> FillMissingPrototypes() {
 class World {
  public:
   World() {
-    ResetGameFlags();
     // The factories the world's objects are made by (idempotent; the benchmarks have no test
     // main that registers them).
     RegisterObjectFactories();
@@ -230,8 +227,7 @@ class World {
   ~World() {
     engine->ShutdownAllSystems();
     engine.reset();
-    for (Model* model : models) delete model;
-    ResetGameFlags();
+    for (auto& cleanup : atExit) cleanup();
   }
   World(const World&) = delete;
   World& operator=(const World&) = delete;
@@ -264,8 +260,9 @@ class World {
   RecordingSystem* states;
   EventLog log;
   std::vector<std::string> bus;
-  /// The models AnswerModelRequests made and has not deleted yet.
-  std::vector<Model*> models;
+  /// Run when the world ends, after its engine is gone: fixtures of higher libraries free there
+  /// what they made for the world (graphics' models).
+  std::vector<std::function<void()>> atExit;
 };
 
 /// Every object in the world's lists.
@@ -285,39 +282,11 @@ inline GameObject* Named(World& w, const std::string& name) {
   return nullptr;
 }
 
-/// Makes the world's "Graphics" answer MSG_CREATE_MODEL with a model, as the graphics system
-/// does (without a GL context: no texture, eleven empty frames), and delete models on
-/// MSG_REMOVE_MODEL and MSG_DESTROY_ALL. While "Model" is a recording prototype the answer is a
-/// token the recording component only stores.
+/// Makes the world's "Graphics" answer MSG_CREATE_MODEL with a token that a recording "Model"
+/// component only stores (graphics' tests answer with real models: tests/graphics/ModelWorld.h).
 inline void AnswerModelRequests(World& w) {
   static char token;
-  std::vector<Model*>* models = &w.models;
-  w.graphics->onMessage = [models](Message* m) {
-    if (IsRealComponent("Model")) {
-      if (m->id == MSG_CREATE_MODEL) {
-        auto* create = static_cast<CreateModelMessage*>(m);
-        auto* model = new Model();
-        model->texturePath = create->spritePath;
-        model->name = create->objectName;
-        if (create->animatePath) model->animationName = create->animatePath;
-        model->zOrder = create->zOrder;
-        model->frames.resize(11);
-        models->push_back(model);
-        create->model = model;
-      } else if (m->id == MSG_REMOVE_MODEL) {
-        const std::int32_t id = static_cast<SendInt*>(m)->value;
-        for (std::size_t i = 0; i < models->size(); ++i) {
-          if ((*models)[i]->id != id) continue;
-          delete (*models)[i];
-          models->erase(models->begin() + static_cast<std::ptrdiff_t>(i));
-          break;
-        }
-      } else if (m->id == MSG_DESTROY_ALL) {
-        for (Model* model : *models) delete model;
-        models->clear();
-      }
-      return;
-    }
+  w.graphics->onMessage = [](Message* m) {
     if (m->id != MSG_CREATE_MODEL || IsRealComponent("Model")) return;
     static_cast<CreateModelMessage*>(m)->model = reinterpret_cast<Model*>(&token);
   };

@@ -54,7 +54,10 @@ TEST(WindowsSystem, WindowComesFromTheSettingsAndStartsWindowedForScreenModeZero
 }
 
 TEST(WindowsSystem, ScreenModeOneStartsFullScreenAtTheDesktopSize) {
-  WindowTestbed bed(R"({"Width": 1280, "Height": 720, "Windows Title": "Full", "Screen Mode": 1})");
+  WindowSettings settings;
+  settings.title = "Full";
+  settings.screenMode = 1;
+  WindowTestbed bed(settings);
   SDL_DisplayMode desktop;
   ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0);
   EXPECT_EQ(bed.windows->windowed, 0);
@@ -75,39 +78,6 @@ TEST(WindowsSystem, ScreenModeOneStartsFullScreenAtTheDesktopSize) {
   SDL_GetWindowSize(bed.windows->windowHandle, &w, &h);
   EXPECT_EQ(w, 1280);
   EXPECT_EQ(h, 720);
-}
-
-TEST(WindowsSystem, MissingOrMistypedSettingsPrintOneLineEachAndUseTheDefaults) {
-  struct Case {
-    const char* settings;
-    int width;
-    int height;
-    const char* title;
-    int windowed;
-    int lines;
-  };
-  const Case cases[] = {
-      {"{}", 1280, 720, "Critter Arena", 1, 4},
-      {"[1, 2]", 1280, 720, "Critter Arena", 1, 4},
-      {R"({"Width": "wide", "Height": 600, "Windows Title": 7, "Screen Mode": 0})", 1280, 600,
-       "Critter Arena", 1, 2},
-      {R"({"Width": -5, "Height": 100000, "Windows Title": "Small", "Screen Mode": 0})", 1280, 720,
-       "Small", 1, 2},
-      {R"({"Width": 800, "Height": 600, "Windows Title": "Ok", "Screen Mode": 0.5})", 800, 600,
-       "Ok", 1, 1},
-  };
-  for (const Case& c : cases) {
-    testing::internal::CaptureStdout();
-    WindowTestbed bed(c.settings);
-    const std::string output = testing::internal::GetCapturedStdout();
-    int lines = 0;
-    for (char ch : output) lines += ch == '\n';
-    EXPECT_EQ(lines, c.lines) << c.settings << "\n" << output;
-    EXPECT_EQ(gWindowState.clientWidth, c.width) << c.settings;
-    EXPECT_EQ(gWindowState.clientHeight, c.height) << c.settings;
-    EXPECT_EQ(bed.windows->windowTitle, c.title) << c.settings;
-    EXPECT_EQ(bed.windows->windowed, c.windowed) << c.settings;
-  }
 }
 
 TEST(WindowsSystem, F11SwitchesOncePerPressAndAnnouncesTheNewSize) {

@@ -14,7 +14,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "game/GameSystems.h"
+
+/// Registers what the program's libraries offer; made by the build for each test program.
+void RegisterTestTypes();
 
 namespace {
 
@@ -75,8 +77,9 @@ class PrivateDisplay {
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
-  // Every factory and component the game has, as the game itself registers them at start-up.
-  RegisterGameTypes();
+  // The factories and components of the libraries this program tests, as the game registers them
+  // at start-up (each program defines this from the table in tests/CMakeLists.txt).
+  RegisterTestTypes();
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
   PrivateDisplay display;
   return RUN_ALL_TESTS();

@@ -4,12 +4,7 @@
 
 #include <stdexcept>
 
-#include "data/JsonSerializer.h"
 #include "engine/Engine.h"
-#include "game/Game.h"
-#include "game/WindowSettingsReader.h"
-#include "gameplay/GameFlags.h"
-#include "objects/LevelTheme.h"
 #include "platform/Gamepad.h"
 #include "platform/InputState.h"
 #include "platform/MessageBox.h"
@@ -71,10 +66,8 @@ std::vector<Received> WindowRecorder::WindowMessages() const {
   return messages;
 }
 
-WindowTestbed::WindowTestbed(const char* settings) {
+WindowTestbed::WindowTestbed(const WindowSettings& settings) {
   gMessageBoxesEnabled = false;
-  ResetGameFlags();
-  CurrentLevelTheme().underwater = false;
   gamepad1 = Gamepad(0);
   gamepad2 = Gamepad(1);
   SetClock(&clock);
@@ -87,23 +80,25 @@ WindowTestbed::WindowTestbed(const char* settings) {
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   engine = new Engine();
   input = new InputState();
-  JsonSerializer serializer;
-  serializer.document.Parse(settings);
-  windows = new WindowsSystem(ReadWindowSettings(serializer));
+  windows = new WindowsSystem(settings);
   engine->AddSystem(windows);
   gameState = new WindowRecorder("GameStateManager");
   engine->AddSystem(gameState);
   overlay = new WindowRecorder("ImGui");
   engine->AddSystem(overlay);
   engine->InitializeAllSystems();
-  ShowGameWindow(*engine);
+  if (windows->windowHandle) {
+    SDL_ShowWindow(windows->windowHandle);
+    SDL_RaiseWindow(windows->windowHandle);
+  }
   // Settle the window's own start-up events (shown, exposed, focus) before a test looks.
   Step(2);
   ClearRecords();
 }
 
 WindowTestbed::~WindowTestbed() {
-  ShutdownGame(*engine);
+  engine->running = false;
+  engine->ShutdownAllSystems();
   delete input;
   delete engine;
   StopPlatform();

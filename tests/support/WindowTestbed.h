@@ -10,6 +10,7 @@
 #include "engine/Clock.h"
 #include "engine/Messages.h"
 #include "engine/System.h"
+#include "platform/WindowSettings.h"
 
 class Engine;
 class InputState;
@@ -50,11 +51,8 @@ class WindowRecorder : public System {
 
 class WindowTestbed {
  public:
-  static constexpr const char* kDefaultSettings =
-      R"({"Width": 1280, "Height": 720, "Windows Title": "Critter Arena", "Screen Mode": 0})";
-
-  /// settings: the text of a "windows" document.
-  explicit WindowTestbed(const char* settings = kDefaultSettings);
+  /// The window system made from settings (by default the shipped 1280 x 720 window).
+  explicit WindowTestbed(const WindowSettings& settings = WindowSettings{});
   ~WindowTestbed();
   WindowTestbed(const WindowTestbed&) = delete;
   WindowTestbed& operator=(const WindowTestbed&) = delete;
