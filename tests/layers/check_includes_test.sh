@@ -23,4 +23,11 @@ grep -q 'engine/Wrong.cpp:2: engine/ may not include gameplay/PlayerInput.h' <<<
   { echo "the forbidden include was not named: $output"; exit 1; }
 grep -q 'gameplay/Private.cpp:1: graphics/detail/Private.h is private to graphics/' <<< "$output" ||
   { echo "the private include was not named: $output"; exit 1; }
-echo "include check: passes the tree, refuses a wrong include"
+# A table in which two libraries use each other is refused before any file is read.
+printf 'engine: gameplay\ngameplay: engine\n' > "$scratch/scripts/layers.txt"
+if output="$("$check" "$scratch" 2>&1)"; then
+  echo "the check passed a table with a circle"; exit 1
+fi
+grep -q 'circle: engine -> gameplay -> engine' <<< "$output" ||
+  { echo "the circle was not named: $output"; exit 1; }
+echo "include check: passes the tree, refuses a wrong include and a circle of libraries"
