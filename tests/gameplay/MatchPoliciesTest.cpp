@@ -32,21 +32,12 @@ std::vector<std::int32_t> Requests(const WindowTestbed& bed) {
   return ids;
 }
 
-void Press(WindowTestbed& bed, int vk) {
-  PushKeyEvent(vk, true);
-  bed.Step();
-}
-
-void Release(WindowTestbed& bed, int vk) {
-  PushKeyEvent(vk, false);
-  bed.Step();
-}
 
 TEST(MatchPolicies, PauseRequestCountsOncePerHalfSecondSlot) {
   WindowTestbed bed;
   InstallInputStage(*bed.input);
   CurrentPauseSlot() = PauseSlot{};
-  Press(bed, VK_ESCAPE);  // pumped in this frame ...
+  bed.Press(VK_ESCAPE);  // pumped in this frame ...
   EXPECT_TRUE(Requests(bed).empty());
   bed.Step();  // ... handled in the next
   EXPECT_EQ(Requests(bed), PauseIds());
@@ -54,16 +45,16 @@ TEST(MatchPolicies, PauseRequestCountsOncePerHalfSecondSlot) {
 
   // A second press inside the same slot is swallowed.
   bed.ClearRecords();
-  Release(bed, VK_ESCAPE);
-  Press(bed, VK_ESCAPE);
+  bed.Release(VK_ESCAPE);
+  bed.Press(VK_ESCAPE);
   bed.Step();
   EXPECT_TRUE(Requests(bed).empty());
   EXPECT_EQ(gInputState->keyLatch, 1);
 
   // The slot ends once the timer passes half a second (30 frames of 0.0167 s in all).
-  Release(bed, VK_ESCAPE);
+  bed.Release(VK_ESCAPE);
   bed.Step(30);
-  Press(bed, VK_ESCAPE);
+  bed.Press(VK_ESCAPE);
   bed.Step();
   EXPECT_EQ(Requests(bed), PauseIds());
 }
@@ -78,7 +69,7 @@ TEST(MatchPolicies, PauseRequestOutsideTheMatchScreenOnlyConsumesTheLatch) {
   InstallInputStage(*bed.input);
     bed.gameState->menuScreen = c.menuScreen;
     CurrentGameFlags().countdownActive = c.countdown;
-    Press(bed, VK_ESCAPE);
+    bed.Press(VK_ESCAPE);
     bed.Step(3);
     EXPECT_TRUE(Requests(bed).empty()) << c.menuScreen << " " << c.countdown;
     EXPECT_EQ(gInputState->keyLatch, 1);
@@ -134,11 +125,11 @@ TEST(MatchPolicies, FocusLossPausesOnlyARunningMatchAndKeepsAWindowOnScreen) {
 TEST(MatchPolicies, F5FlipsTheUnderwaterRulesOncePerPress) {
   WindowTestbed bed;
   InstallInputStage(*bed.input);
-  Press(bed, VK_F5);
+  bed.Press(VK_F5);
   bed.Step(3);
   EXPECT_TRUE(CurrentLevelTheme().underwater);
-  Release(bed, VK_F5);
-  Press(bed, VK_F5);
+  bed.Release(VK_F5);
+  bed.Press(VK_F5);
   bed.Step();
   EXPECT_FALSE(CurrentLevelTheme().underwater);
 }

@@ -16,16 +16,6 @@
 
 namespace {
 
-void Press(WindowTestbed& bed, int vk) {
-  PushKeyEvent(vk, true);
-  bed.Step();
-}
-
-void Release(WindowTestbed& bed, int vk) {
-  PushKeyEvent(vk, false);
-  bed.Step();
-}
-
 TEST(WindowsSystem, WindowComesFromTheSettingsAndStartsWindowedForScreenModeZero) {
   WindowTestbed bed;
   EXPECT_EQ(bed.windows->windowed, 1);
@@ -67,7 +57,7 @@ TEST(WindowsSystem, ScreenModeOneStartsFullScreenAtTheDesktopSize) {
   EXPECT_EQ(init.width, desktop.w);
   EXPECT_EQ(init.height, desktop.h);
 
-  Press(bed, VK_F11);
+  bed.Press(VK_F11);
   bed.Step();
   EXPECT_EQ(bed.windows->windowed, 1);
   SendVec2Bool size(MSG_GET_WINDOW_SIZE);
@@ -84,7 +74,7 @@ TEST(WindowsSystem, F11SwitchesOncePerPressAndAnnouncesTheNewSize) {
   WindowTestbed bed;
   SDL_DisplayMode desktop;
   ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0);
-  Press(bed, VK_F11);
+  bed.Press(VK_F11);
   bed.Step(5);  // held: the shared latch allows one switch
   EXPECT_EQ(bed.windows->windowed, 0);
   EXPECT_NE(SDL_GetWindowFlags(bed.windows->windowHandle) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
@@ -97,8 +87,8 @@ TEST(WindowsSystem, F11SwitchesOncePerPressAndAnnouncesTheNewSize) {
   EXPECT_EQ(resized[0].y, static_cast<float>(desktop.h));
   EXPECT_FALSE(resized[0].flag);
 
-  Release(bed, VK_F11);
-  Press(bed, VK_F11);
+  bed.Release(VK_F11);
+  bed.Press(VK_F11);
   bed.Step();
   EXPECT_EQ(bed.windows->windowed, 1);
   EXPECT_EQ(SDL_GetWindowFlags(bed.windows->windowHandle) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
@@ -152,12 +142,12 @@ TEST(WindowsSystem, EveryWindowMessageIsRelayedWithWindowsNumbers) {
 
 TEST(WindowsSystem, AnyKeyOrButtonReleaseClearsTheSharedLatch) {
   WindowTestbed bed;
-  Press(bed, VK_RETURN);
+  bed.Press(VK_RETURN);
   EXPECT_TRUE(IsKeyTriggered(VK_RETURN));
   EXPECT_FALSE(IsKeyTriggered(VK_RETURN));
-  Press(bed, 'A');
+  bed.Press('A');
   EXPECT_FALSE(IsKeyTriggered('A'));  // blocked by Enter's trigger
-  Release(bed, 'A');
+  bed.Release('A');
   EXPECT_TRUE(IsKeyTriggered(VK_RETURN));
   // A click releases the latch too, so the held key triggers again.
   PushMouseButton(SDL_BUTTON_RIGHT, true, 10, 10);

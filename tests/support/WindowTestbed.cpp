@@ -10,6 +10,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Platform.h"
 #include "platform/WindowsSystem.h"
+#include "support/SdlEvents.h"
 
 Message* WindowRecorder::HandleMessage(Message* message) {
   Received r;
@@ -107,6 +108,16 @@ WindowTestbed::~WindowTestbed() {
 
 void WindowTestbed::Step(int n) {
   for (int i = 0; i < n; ++i) engine->RunFrame();
+}
+
+void WindowTestbed::Press(int vk) {
+  PushKeyEvent(vk, true);
+  Step();
+}
+
+void WindowTestbed::Release(int vk) {
+  PushKeyEvent(vk, false);
+  Step();
 }
 
 void WindowTestbed::ClearRecords() {

@@ -58,6 +58,9 @@ class WindowTestbed {
   WindowTestbed& operator=(const WindowTestbed&) = delete;
 
   void Step(int n = 1);
+  /// A key event for a virtual-key code, pushed into SDL's queue, then one frame.
+  void Press(int vk);
+  void Release(int vk);
   /// Forget what the recorders saw so far.
   void ClearRecords();
 
