@@ -16,6 +16,11 @@ class Player : public GameObject {
   float jumpScale = 0.0f;
 };
 
+/// The side a player number stands for: even numbers are player 1 (0), odd ones player 2 (1).
+/// Player creation counts, bar numbers and pad slots all follow this one rule.
+inline int PlayerSide(std::int32_t number) { return static_cast<int>(number & 1); }
+inline int PlayerSide(const Player& player) { return PlayerSide(player.playerIndex); }
+
 /// An HP bar.
 class HP : public GameObject {
  public:

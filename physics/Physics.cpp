@@ -8,7 +8,6 @@
 #include "objects/GameObject.h"
 #include "physics/Body.h"
 #include "physics/Collision.h"
-#include "physics/ObjectKinds.h"
 
 Physics* Physics::Instance = nullptr;
 
