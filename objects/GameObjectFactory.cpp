@@ -114,8 +114,6 @@ GameObject* GameObjectFactory::Create(const Vec3*, const Vec3*, float, std::int3
   return nullptr;
 }
 
-GameObject* GameObjectFactory::CreateDefault() { return nullptr; }
-
 void GameObjectFactory::Update(float) {}
 
 void GameObjectFactory::Initialize() {
