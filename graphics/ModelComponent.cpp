@@ -78,7 +78,7 @@ void ModelComponent::Update(float /*dt*/) {
   }
   if (!model) return;
   model->transform = SpriteTransform(owner->position, owner->scale, owner->rotation);
-  if (owner->type == 12) {
+  if (owner->type == OBJECT_SPIKE) {
     // A spike holds its first frame until it bursts; once the burst has played it leaves the
     // screen and the collision rules recycle it.
     if (!model->playOnce && !model->playOnceDone) {
