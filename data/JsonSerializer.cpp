@@ -1,7 +1,7 @@
 #include "data/JsonSerializer.h"
 
 #include "data/ProblemReport.h"
-#include "data/Utf8.h"
+#include "engine/Utf8.h"
 
 #include <cerrno>
 #include <cmath>

@@ -108,3 +108,11 @@ Message* Engine::SendToSystem(const std::string& target, Message* message) {
 void Engine::Broadcast(Message* message) {
   for (std::size_t i = 0; i < systems.size(); ++i) systems[i]->HandleMessage(message);
 }
+
+Message* Engine::Deliver(const std::string& target, Message* message) {
+  return Instance ? Instance->SendToSystem(target, message) : message;
+}
+
+void Engine::DeliverToAll(Message* message) {
+  if (Instance) Instance->Broadcast(message);
+}

@@ -41,6 +41,12 @@ class Engine {
   /// Delivers to every system, in order.
   void Broadcast(Message* message);
 
+  /// SendToSystem on the current engine. Components and helpers run in tests without one, where
+  /// the message simply comes back unanswered.
+  static Message* Deliver(const std::string& target, Message* message);
+  /// Broadcast on the current engine, if there is one.
+  static void DeliverToAll(Message* message);
+
   /// Frames per second that the limiter holds the loop to.
   static constexpr std::uint64_t kFrameNs = 1000000000ull / 60;
 

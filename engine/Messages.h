@@ -259,7 +259,6 @@ class SendVec2Bool : public Message {
       : Message(id_), x(x_), y(y_), flag(flag_) {}
   float x;
   float y;
-  std::int32_t reserved = 0;
   bool flag;
 };
 

@@ -69,9 +69,8 @@ Message* BuffGenerator::HandleMessage(Message* message) {
 
 void BuffGenerator::RefreshObjects() {
   objects.clear();
-  if (!Engine::Instance) return;
   GetObjectMap request;
-  Engine::Instance->SendToSystem("GameObjectManager", &request);
+  Engine::Deliver("GameObjectManager", &request);
   if (request.objectMap) objects = *request.objectMap;
 }
 

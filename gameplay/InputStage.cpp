@@ -4,6 +4,7 @@
 #include "gameplay/InputSource.h"
 #include "gameplay/KeyboardPadSource.h"
 #include "gameplay/MatchPolicies.h"
+#include "objects/ObjectClasses.h"
 #include "platform/InputState.h"
 
 namespace {
@@ -23,9 +24,9 @@ PlayerCommands& CurrentCommands() {
   return Engine::Instance ? Engine::Instance->records.Get<PlayerCommands>() : fallback;
 }
 
-const PlayerCommand& CommandFor(int slot) { return CurrentCommands().players[slot & 1]; }
+const PlayerCommand& CommandFor(int slot) { return CurrentCommands().players[PlayerSide(slot)]; }
 
-void SetInputSource(int slot, InputSource* source) { Sources().players[slot & 1] = source; }
+void SetInputSource(int slot, InputSource* source) { Sources().players[PlayerSide(slot)] = source; }
 
 void ProduceCommands() {
   InputSources& sources = Sources();

@@ -41,7 +41,7 @@ void RunMatchPolicies() {
 
   // The menu screen decides whether a pause request counts.
   SendInt menuScreen(MSG_GET_MENU_SCREEN, 0);
-  if (engine) engine->SendToSystem("GameStateManager", &menuScreen);
+  Engine::Deliver("GameStateManager", &menuScreen);
 
   // Escape, else Start on pad 1, else Start on pad 2.
   bool request = false;

@@ -29,7 +29,7 @@ void Push(GameObject& object, std::int32_t id, const Vec3& force) {
 void Jump(Player& player) {
   Push(player, MSG_BODY_JUMP, {0.0f, PlayerController::kJumpImpulse * player.jumpScale, 0.0f});
   PlaySFX sound(MSG_SFX_JUMP, player.type);
-  if (Engine::Instance) Engine::Instance->SendToSystem("Sound", &sound);
+  Engine::Deliver("Sound", &sound);
 }
 }  // namespace
 
@@ -73,7 +73,7 @@ GameComponent* PlayerController::Create(GameObject* newOwner) {
 
 void PlayerController::Initialize() {
   Player* player = dynamic_cast<Player*>(owner);
-  if (!player || PlayerSlot(*player) != 1) return;
+  if (!player || PlayerSide(*player) != 1) return;
   ShowFrame(*player, CurrentPlayerAnimation().players[1].idleLeftFrame);
   player->direction = kFacingLeft;
 }
@@ -82,7 +82,7 @@ void PlayerController::Update(float dt) {
   Player* player = dynamic_cast<Player*>(owner);
   // Nobody moves while the match countdown runs; the walking frames go on regardless.
   if (player && !CurrentGameFlags().countdownActive) {
-    ControlPlayer(*player, PlayerSlot(*player), dt);
+    ControlPlayer(*player, PlayerSide(*player), dt);
   }
   AdvanceWalkingFrames(dt);
 }

@@ -15,11 +15,9 @@ constexpr int kTriggerThreshold = 30;
 float StickX(const Gamepad& pad) { return pad.state.Gamepad.sThumbLX / 32768.0f; }
 }  // namespace
 
-const PlayerKeys& PlayerKeysFor(int slot) { return kPlayerKeys[slot & 1]; }
+const PlayerKeys& PlayerKeysFor(int slot) { return kPlayerKeys[PlayerSide(slot)]; }
 
-Gamepad& PadFor(int slot) { return (slot & 1) ? gamepad2 : gamepad1; }
-
-int PlayerSlot(const Player& player) { return player.playerIndex & 1; }
+Gamepad& PadFor(int slot) { return PlayerSide(slot) == 1 ? gamepad2 : gamepad1; }
 
 bool KeyHeld(std::uint8_t vk) { return gInputState && gInputState->keys[vk] != 0; }
 

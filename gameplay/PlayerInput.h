@@ -5,8 +5,6 @@
 
 #include "platform/Gamepad.h"
 
-class Player;
-
 struct PlayerKeys {
   std::uint8_t jump;
   std::uint8_t left;
@@ -20,8 +18,6 @@ struct PlayerKeys {
 const PlayerKeys& PlayerKeysFor(int slot);
 /// gamepad1 for slot 0, gamepad2 for slot 1.
 Gamepad& PadFor(int slot);
-/// 0 for player 1 (even playerIndex), 1 for player 2.
-int PlayerSlot(const Player& player);
 
 /// The key is down in the key table (false before any input state exists).
 bool KeyHeld(std::uint8_t vk);

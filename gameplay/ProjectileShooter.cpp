@@ -23,9 +23,8 @@ constexpr float kSpeedFactor = 50.0f;
 constexpr float kSpreadOffset = 0.5f;
 
 ObjectList* ProjectileList() {
-  if (!Engine::Instance) return nullptr;
   GetObjectMap request;
-  Engine::Instance->SendToSystem("GameObjectManager", &request);
+  Engine::Deliver("GameObjectManager", &request);
   if (!request.objectMap) return nullptr;
   auto found = request.objectMap->find("ProjectilesFactory");
   return found == request.objectMap->end() ? nullptr : found->second;
@@ -35,7 +34,7 @@ void SendToBody(GameObject& object, Message& message) { object.SendToComponent("
 
 void PlayShootSound(const Player& player) {
   PlaySFX sound(MSG_SFX_SHOOT, player.type);
-  if (Engine::Instance) Engine::Instance->SendToSystem("Sound", &sound);
+  Engine::Deliver("Sound", &sound);
 }
 
 void EndThrow(ShooterState& state) {
@@ -95,7 +94,7 @@ void ProjectileShooter::Initialize() {
   // One character file serves both players; the renderer picks the trail colour by the
   // projectile's name, so the claimed projectiles take their player's names.
   Player* player = dynamic_cast<Player*>(owner);
-  const int slot = player ? PlayerSlot(*player) : 0;
+  const int slot = player ? PlayerSide(*player) : 0;
   for (std::size_t k = 0; k < projectiles.size(); ++k) {
     Projectiles* projectile = projectiles[k];
     projectile->name = "Proj_" + std::to_string(slot + 1) + "_" + std::to_string(k);
@@ -139,7 +138,7 @@ void ProjectileShooter::Update(float /*dt*/) {
   if (CurrentGameFlags().countdownShowing) return;
   Player* player = dynamic_cast<Player*>(owner);
   if (!player) return;
-  const int slot = PlayerSlot(*player);
+  const int slot = PlayerSide(*player);
   ShooterState& state = CurrentShooterStates().players[slot];
   DropVanishedProjectiles();
 
@@ -148,7 +147,7 @@ void ProjectileShooter::Update(float /*dt*/) {
   const int inHand = PlaceInHand(state);
   const int inFlight = static_cast<int>(kProjectilesPerPlayer) - inHand;
   LowerBar bar(MSG_LOWER_PROJ_BAR, false, slot, inFlight);
-  if (Engine::Instance) Engine::Instance->SendToSystem("Graphics", &bar);
+  Engine::Deliver("Graphics", &bar);
 
   if (CommandFor(slot).chargedThrow && !CurrentGameFlags().countdownActive) {
     Charge(state);

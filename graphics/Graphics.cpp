@@ -84,7 +84,7 @@ bool Graphics::CreateContext() {
 
 void Graphics::Initialize() {
   InitGraphics init;
-  if (Engine::Instance) Engine::Instance->SendToSystem("Windows", &init);
+  Engine::Deliver("Windows", &init);
   window = init.hwnd;
   deviceContext = window;
   SetGLReady(CreateContext());
@@ -143,7 +143,7 @@ bool Graphics::PlayerNumber(const GameObject* object, std::int32_t& number) {
 int Graphics::PlayerSide(const GameObject* object) {
   std::int32_t number = 0;
   if (!PlayerNumber(object, number)) return -1;
-  return number % 2 == 0 ? 0 : 1;
+  return ::PlayerSide(number);
 }
 
 Message* Graphics::HandleMessage(Message* message) {
@@ -211,8 +211,7 @@ Message* Graphics::HandleMessage(Message* message) {
         for (Model* model : models) {
           if (model->name != "ProBar") continue;
           std::int32_t number = 0;
-          // The remainder keeps the sign: a negative odd number is nobody's bar.
-          if (PlayerNumber(OwnerOf(model), number) && number % 2 == bar->player) {
+          if (PlayerNumber(OwnerOf(model), number) && ::PlayerSide(number) == bar->player) {
             model->SetFrame(bar->frame);
           }
         }

@@ -9,11 +9,13 @@
 #include "graphics/GLContext.h"
 #include "graphics/GraphicsState.h"
 #include "graphics/ModelComponent.h"
+#include "objects/GameObject.h"
 
 namespace {
 
-bool IsCharacter(const std::string& name) {
-  return name == "Rooster" || name == "Monkey" || name == "Tiger" || name == "Sheep";
+/// The type of the object the sprite belongs to; a sprite of nobody's is plain scenery.
+std::int32_t OwnerType(const ModelComponent* component) {
+  return component && component->owner ? component->owner->type : -1;
 }
 
 bool Loops(const std::string& name) {
@@ -178,7 +180,7 @@ void Model::StepAnimation() {
 }
 
 void Model::PickTint(float tint[4]) {
-  if (IsCharacter(name) && hitFlash) {
+  if (IsCharacterType(OwnerType(component)) && hitFlash) {
     const float red[4] = {1.0f, 0.0f, 0.0f, 1.0f};
     for (int i = 0; i < 4; ++i) tint[i] = red[i];
     flashTimer += gDeltaTime;
@@ -234,8 +236,9 @@ void Model::DrawOutlines() {
     box.Draw(0.0f, 1.0f, 1.0f);
   }
   if (debug.collisionBoxes) {
-    const float width = IsCharacter(name) ? t[0] * 0.5f * 0.5f * 0.1f : t[0] * 0.1f;
-    box.Update(t[6] * 0.1f, t[7] * 0.1f, width, t[4] * 0.1f);
+    // The box the body collides with, sized by the same rule from the sprite's scale.
+    const Vec3 size = CollisionBoxSize(OwnerType(component), Vec3{t[0], t[4], 0.0f});
+    box.Update(t[6] * 0.1f, t[7] * 0.1f, size.x * 0.1f, size.y * 0.1f);
     box.Draw(1.0f, 0.0f, 0.0f);
   }
 }

@@ -34,7 +34,7 @@ GameComponent* ModelComponent::CreateFromLevel(GameObject* owner_, LevelFields& 
   // "0" is the file's word for a sprite without animation; "0.txt" or "00" are paths.
   CreateModelMessage create(spritePath, owner_->name,
                             animatePath == "0" ? nullptr : animatePath.c_str(), zOrder);
-  if (Engine::Instance) Engine::Instance->SendToSystem("Graphics", &create);
+  Engine::Deliver("Graphics", &create);
   if (!create.model) {
     fields.Problem("no model was made for \"" + spritePath + "\"");
     return nullptr;
@@ -78,7 +78,7 @@ void ModelComponent::Update(float /*dt*/) {
   }
   if (!model) return;
   model->transform = SpriteTransform(owner->position, owner->scale, owner->rotation);
-  if (owner->type == 12) {
+  if (owner->type == OBJECT_SPIKE) {
     // A spike holds its first frame until it bursts; once the burst has played it leaves the
     // screen and the collision rules recycle it.
     if (!model->playOnce && !model->playOnceDone) {
@@ -122,7 +122,6 @@ void ModelComponent::RemoveModel() {
   if (!model) return;
   model->component = nullptr;
   model = nullptr;
-  if (!Engine::Instance) return;
   SendInt remove(MSG_REMOVE_MODEL, modelId);
-  Engine::Instance->SendToSystem("Graphics", &remove);
+  Engine::Deliver("Graphics", &remove);
 }

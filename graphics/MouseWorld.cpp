@@ -9,7 +9,7 @@ Vec3 GetMouseWorldPosition() {
   // The game's camera stands in while no graphics system answers.
   static const Camera kDefaultCamera;
   GetCamera request;
-  if (Engine::Instance) Engine::Instance->SendToSystem("Graphics", &request);
+  Engine::Deliver("Graphics", &request);
   const Mat3& view = request.camera ? request.camera->view : kDefaultCamera.view;
   const Vec3 client = GetMouseClientPosition();
   return ClientToWorld(client.x, client.y, gWindowState.clientWidth, gWindowState.clientHeight,

@@ -11,8 +11,6 @@ PostProcessor::PostProcessor(unsigned int width_, unsigned int height_)
     : width(width_), height(height_) {}
 
 void PostProcessor::Initialize() {
-  program = BuildProgram(shader, "Source Files/shaders/effector.vs",
-                         "Source Files/shaders/effector.fs");
   if (!GLReady()) return;
 
   GLint maxSamples = 0;
@@ -34,27 +32,6 @@ void PostProcessor::Initialize() {
     glDeleteRenderbuffers(1, &renderbuffer);
     framebuffer = 0;
     renderbuffer = 0;
-  }
-
-  const float quad[24] = {-1.0f, -1.0f, 0.0f, 0.0f, 1.0f,  1.0f,  1.0f, 1.0f,
-                          -1.0f, 1.0f,  0.0f, 1.0f, -1.0f, -1.0f, 0.0f, 0.0f,
-                          1.0f,  -1.0f, 1.0f, 0.0f, 1.0f,  1.0f,  1.0f, 1.0f};
-  CreateQuadBuffers(quad, sizeof(quad), vertexArray, vertexBuffer);
-
-  if (program != 0) {
-    // Uniforms reach a program only while it is current.
-    const float o = 1.0f / 300.0f;
-    const float offsets[18] = {-o, o, 0.0f, o, o, o, -o, 0.0f, 0.0f, 0.0f, o, 0.0f,
-                               -o, -o, 0.0f, -o, o, -o};
-    const GLint edge[9] = {-1, -1, -1, -1, 8, -1, -1, -1, -1};
-    const float blur[9] = {1.0f / 16, 2.0f / 16, 1.0f / 16, 2.0f / 16, 4.0f / 16,
-                           2.0f / 16, 1.0f / 16, 2.0f / 16, 1.0f / 16};
-    glUseProgram(program);
-    glUniform1i(glGetUniformLocation(program, "scene"), 0);
-    glUniform2fv(glGetUniformLocation(program, "offsets"), 9, offsets);
-    glUniform1iv(glGetUniformLocation(program, "edge_kernel"), 9, edge);
-    glUniform1fv(glGetUniformLocation(program, "blur_kernel"), 9, blur);
-    glUseProgram(0);
   }
 }
 

@@ -1,17 +1,14 @@
 #pragma once
 // The frame's off-screen target: the scene is drawn into a multisampled framebuffer of
-// 1280 x 720 and resolved into the window at the end of the frame. The screen-effects program
-// and its kernels are built too, though nothing draws with them yet.
+// 1280 x 720 and resolved into the window at the end of the frame.
 #include <GL/glew.h>
-
-#include "graphics/Shader.h"
 
 class PostProcessor {
  public:
   PostProcessor(unsigned int width_ = 1280, unsigned int height_ = 720);
 
-  /// Builds the effects program and the multisampled target; when the target cannot be made
-  /// complete, prints why and the frame is drawn straight into the window.
+  /// Builds the multisampled target; when it cannot be made complete, prints why and the frame
+  /// is drawn straight into the window.
   void Initialize();
   /// Start of a frame: the scene goes into the target (or the window), over the whole canvas.
   void BeginFrame();
@@ -21,14 +18,10 @@ class PostProcessor {
   /// Whether the scene is drawn off-screen.
   bool Multisampled() const { return framebuffer != 0; }
 
-  Shader shader;
   unsigned int width;
   unsigned int height;
-  GLuint texture = 0;
-  GLuint program = 0;
   GLuint framebuffer = 0;
   GLuint renderbuffer = 0;
-  GLuint vertexArray = 0;
   /// Samples of the target: min(8, GL_MAX_SAMPLES).
   GLint samples = 0;
 
@@ -38,5 +31,4 @@ class PostProcessor {
   void EnsureResolveTarget();
   GLuint resolveFramebuffer = 0;
   GLuint resolveRenderbuffer = 0;
-  GLuint vertexBuffer = 0;
 };

@@ -7,9 +7,13 @@
 
 #include "graphics/GLContext.h"
 
-void Shader::LoadVertexShader(std::string path) { Load(path, GL_VERTEX_SHADER, vertexShaderId); }
+void Shader::LoadVertexShader(std::string path) {
+  vertexPath = path;
+  Load(path, GL_VERTEX_SHADER, vertexShaderId);
+}
 
 void Shader::LoadFragmentShader(std::string path) {
+  fragmentPath = path;
   Load(path, GL_FRAGMENT_SHADER, fragmentShaderId);
 }
 
@@ -45,8 +49,11 @@ void Shader::LinkProgram() {
   if (vertexShaderId == 0 || fragmentShaderId == 0) {
     // A program with one stage missing would link in a compatibility context and draw through
     // the fixed pipeline, anywhere on the screen; better to draw nothing with it.
-    std::cout << "Link log : \n " << (vertexShaderId == 0 ? "vertex" : "fragment")
-              << " shader missing; the program is not linked" << std::endl;
+    const bool vertexMissing = vertexShaderId == 0;
+    const std::string& missing = vertexMissing ? vertexPath : fragmentPath;
+    std::cout << "Link log : \n " << (vertexMissing ? "vertex" : "fragment") << " shader";
+    if (!missing.empty()) std::cout << " \"" << missing << "\"";
+    std::cout << " missing; the program is not linked" << std::endl;
     programId = 0;
     return;
   }

@@ -22,6 +22,9 @@ class Shader {
   /// Written by the owner from glCreateProgram before loading.
   GLuint programId = 0;
   std::unordered_map<int, GLuint> programs;
+  /// The files last loaded, named when the program cannot be linked for want of one.
+  std::string vertexPath;
+  std::string fragmentPath;
 
  private:
   void Load(const std::string& path, GLenum type, GLuint& id);

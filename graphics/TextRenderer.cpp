@@ -47,6 +47,7 @@ void TextRenderer::Initialize(const std::string& fontPath) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (int code = 0; code < 128; ++code) {
       if (FT_Load_Char(face, static_cast<FT_ULong>(code), FT_LOAD_RENDER)) {
+        // Kept as written, misspelling and all: it is the game's own line.
         std::cout << "ERROR::FREETYTPE: Failed to load Glyph" << std::endl;
         continue;
       }

@@ -1,5 +1,5 @@
 #pragma once
-// The twelve concrete factories, one per object class. Each overrides only the two create slots;
+// The twelve concrete factories, one per object class. Each overrides only the create slot;
 // none is registered with the Engine. RegisterObjectFactories enters them into the factory
 // registry, in the game's fixed order.
 #include <cstdint>
@@ -14,7 +14,6 @@ class PlayerFactory : public GameObjectFactory {
  public:
   GameObject* Create(const Vec3* position, const Vec3* scale, float rotation,
                      std::int32_t type) override;
-  GameObject* CreateDefault() override { return nullptr; }
 
   /// Players created so far; never reset, so successive matches get 0, 1, 2, 3, ... and the
   /// lowest bit alternates as long as players are created in pairs, player 1 first.
@@ -27,7 +26,6 @@ class PlayerFactory : public GameObjectFactory {
    public:                                                                                  \
     GameObject* Create(const Vec3* position, const Vec3* scale, float rotation,             \
                        std::int32_t type) override;                                         \
-    GameObject* CreateDefault() override { return nullptr; }                                \
   };
 
 CRITTER_PLAIN_FACTORY(BGFactory)

@@ -38,3 +38,13 @@ Message* GameObject::SendToComponent(const std::string& componentName, Message* 
   }
   return message;
 }
+
+bool IsCharacterType(std::int32_t type) {
+  return type == OBJECT_MONKEY || type == OBJECT_ROOSTER || type == OBJECT_TIGER ||
+         type == OBJECT_SHEEP;
+}
+
+Vec3 CollisionBoxSize(std::int32_t type, const Vec3& scale) {
+  if (IsCharacterType(type)) return Vec3{0.75f, scale.y, 0.0f};
+  return scale;
+}

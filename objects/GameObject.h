@@ -28,6 +28,14 @@ enum ObjectType : std::int32_t {
   OBJECT_TRAP = 25,
 };
 
+/// The four playable characters (Monkey, Rooster, Tiger, Sheep), told apart by type number.
+bool IsCharacterType(std::int32_t type);
+
+/// The size of the box an object of this type collides with, for an object (or sprite) of this
+/// scale: a character's box is a narrow 0.75 wide so that it can stand close to a wall; any
+/// other object collides with its whole scale. The body and the editor's outline both read it.
+Vec3 CollisionBoxSize(std::int32_t type, const Vec3& scale);
+
 class GameObject {
  public:
   GameObject();

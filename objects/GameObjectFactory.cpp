@@ -67,17 +67,9 @@ bool IsValidLevelName(const std::string& name) {
 }
 
 namespace {
-Message* Send(const std::string& target, Message* message) {
-  return Engine::Instance ? Engine::Instance->SendToSystem(target, message) : message;
-}
-
-void Broadcast(Message* message) {
-  if (Engine::Instance) Engine::Instance->Broadcast(message);
-}
-
 ObjectMap* LiveObjects() {
   GetObjectMap request;
-  Send("GameObjectManager", &request);
+  Engine::Deliver("GameObjectManager", &request);
   return request.objectMap;
 }
 
@@ -122,8 +114,6 @@ GameObject* GameObjectFactory::Create(const Vec3*, const Vec3*, float, std::int3
   return nullptr;
 }
 
-GameObject* GameObjectFactory::CreateDefault() { return nullptr; }
-
 void GameObjectFactory::Update(float) {}
 
 void GameObjectFactory::Initialize() {
@@ -167,13 +157,13 @@ Message* GameObjectFactory::HandleMessage(Message* message) {
 
 void GameObjectFactory::RestartMatch() {
   Message destroy(MSG_DESTROY_ALL);
-  Send("GameObjectManager", &destroy);
+  Engine::Deliver("GameObjectManager", &destroy);
   Message clearBodies(MSG_CLEAR_BODIES);
-  Send("Physics", &clearBodies);
+  Engine::Deliver("Physics", &clearBodies);
   Message resume(MSG_RESUME);
-  Broadcast(&resume);
+  Engine::DeliverToAll(&resume);
   Message start(MSG_START_MATCH);
-  Send("GameStateManager", &start);
+  Engine::Deliver("GameStateManager", &start);
 }
 
 void GameObjectFactory::CreateFromEditor(Message* message) {
@@ -192,7 +182,7 @@ void GameObjectFactory::CreateFromEditor(Message* message) {
                 << "\" has no sprite" << std::endl;
     } else {
       CreateModelMessage create(request->texturePath, request->name, nullptr, 0);
-      Send("Graphics", &create);
+      Engine::Deliver("Graphics", &create);
       if (!create.model) {
         std::cout << "Create Object: graphics made no model for \"" << request->texturePath
                   << "\"" << std::endl;
@@ -210,14 +200,14 @@ void GameObjectFactory::LoadLevelFile(Message* message) {
   if (!request || !AcceptLevelName(request->name, "Load level")) return;
 
   Message clearEffects(MSG_CLEAR_EFFECTS);
-  Send("Graphics", &clearEffects);
+  Engine::Deliver("Graphics", &clearEffects);
   Message destroy(MSG_DESTROY_ALL);
-  Send("GameObjectManager", &destroy);
+  Engine::Deliver("GameObjectManager", &destroy);
   Message clearBodies(MSG_CLEAR_BODIES);
-  Send("Physics", &clearBodies);
+  Engine::Deliver("Physics", &clearBodies);
 
   Message resume(MSG_RESUME);
-  Broadcast(&resume);
+  Engine::DeliverToAll(&resume);
 
   LevelTheme& theme = CurrentLevelTheme();
   theme.underwater = request->name == "Underwaterlevel";
@@ -237,9 +227,9 @@ void GameObjectFactory::LoadCharacterFile(Message* message) {
   if (!request || !AcceptLevelName(request->name, "Load character")) return;
 
   Message clearBodies(MSG_CLEAR_BODIES);
-  Send("Physics", &clearBodies);
+  Engine::Deliver("Physics", &clearBodies);
   Message resume(MSG_RESUME);
-  Broadcast(&resume);
+  Engine::DeliverToAll(&resume);
 
   ObjectMap* map = LiveObjects();
   if (!map) return;
@@ -263,7 +253,7 @@ void GameObjectFactory::LoadCharacterFile(Message* message) {
   }
   auto* player = dynamic_cast<Player*>(players->back());
   if (!player) return;
-  const std::int32_t side = player->playerIndex & 1;
+  const std::int32_t side = PlayerSide(*player);
 
   // A character file holds one player, its three projectiles and its two bars: the newest
   // entries of those lists are the ones just read.

@@ -63,8 +63,6 @@ class GameObjectFactory : public System {
   /// A new object of the factory's class, owned by the caller; null in the factory system.
   virtual GameObject* Create(const Vec3* position, const Vec3* scale, float rotation,
                              std::int32_t type);
-  /// A create without arguments; nothing in the game calls it.
-  virtual GameObject* CreateDefault();
 
   /// Used for every level, screen and character file.
   JsonSerializer serializer;

@@ -18,10 +18,6 @@ void ShowFrame(GameObject* object, std::int32_t frame) {
   if (SpriteControl* sprite = ObjectSprite(object)) sprite->ShowFrame(frame);
 }
 
-Message* Send(const std::string& target, Message* message) {
-  return Engine::Instance ? Engine::Instance->SendToSystem(target, message) : message;
-}
-
 bool EditorVisible() {
   return Engine::Instance && Engine::Instance->records.Get<EditorVisibility>().visible;
 }
@@ -130,7 +126,7 @@ void GameObjectManager::LowerHpBar(Message* message) {
   if (ObjectList* players = List("PlayerFactory")) {
     for (GameObject* object : *players) {
       auto* player = dynamic_cast<Player*>(object);
-      if (!player || (player->playerIndex & 1) != hit->player) continue;
+      if (!player || PlayerSide(*player) != hit->player) continue;
       if (SpriteControl* sprite = ObjectSprite(player)) sprite->SetHitFlash(hit->flag);
       defeated = player;
     }
@@ -150,11 +146,11 @@ void GameObjectManager::LowerHpBar(Message* message) {
   resultCountdown = 2.0f;
 
   Message victory(MSG_SFX_MATCH_OVER);
-  Send("Sound", &victory);
+  Engine::Deliver("Sound", &victory);
   Message over(MSG_MATCH_OVER);
-  Send("GameObjectManager", &over);
+  Engine::Deliver("GameObjectManager", &over);
   Message pause(MSG_TOGGLE_PAUSE);
-  Send("GameStateManager", &pause);
+  Engine::Deliver("GameStateManager", &pause);
 }
 
 void GameObjectManager::RaiseHpBar(Message* message) {
@@ -177,7 +173,7 @@ void GameObjectManager::Update(float dt) {
       resultCountdown = 0.0f;
       // The loser's opponent wins; value carries the winner.
       SendInt result(loser != 0 ? MSG_PLAYER1_WINS : MSG_PLAYER2_WINS, loser != 0 ? 0 : 1);
-      Send("GameObjectManager", &result);
+      Engine::Deliver("GameObjectManager", &result);
       CurrentMatchEnd().padCheckEnabled = false;
     }
   }
@@ -298,7 +294,7 @@ void GameObjectManager::DestroyAll() {
     }
   }
   Message destroyModels(MSG_DESTROY_ALL);
-  Send("Graphics", &destroyModels);
+  Engine::Deliver("Graphics", &destroyModels);
 }
 
 void GameObjectManager::Shutdown() {

@@ -52,7 +52,7 @@ void WriteObject(JsonSerializer& out, GameObject& object) {
 
 bool WriteLevel(JsonSerializer& serializer, const std::string& name) {
   GetObjectMap request;
-  if (Engine::Instance) Engine::Instance->SendToSystem("GameObjectManager", &request);
+  Engine::Deliver("GameObjectManager", &request);
   if (!request.objectMap) {
     std::cout << JsonSerializer::PathFor(name)
               << ": no object manager to save from; the file is unchanged" << std::endl;

@@ -1,6 +1,7 @@
 #pragma once
-// The object classes that the twelve factories create. Each adds a few plain fields to
-// GameObject; the gameplay code that uses them says what they mean.
+// The object classes that the twelve factories create. Some add a few plain fields to
+// GameObject, which the gameplay code that uses them explains; the rest tell objects apart by
+// class alone.
 #include <cstdint>
 
 #include "objects/GameObject.h"
@@ -10,18 +11,21 @@ class Player : public GameObject {
   using GameObject::GameObject;
   /// Creation count; its lowest bit tells player 1 (0) from player 2 (1).
   std::int32_t playerIndex = 0;
-  std::int32_t reserved = 0;
   float shotSpeedScale = 0.0f;
   float moveScale = 0.0f;
   float jumpScale = 0.0f;
 };
+
+/// The side a player number stands for: even numbers are player 1 (0), odd ones player 2 (1).
+/// Player creation counts, bar numbers and pad slots all follow this one rule.
+inline int PlayerSide(std::int32_t number) { return static_cast<int>(number & 1); }
+inline int PlayerSide(const Player& player) { return PlayerSide(player.playerIndex); }
 
 /// An HP bar.
 class HP : public GameObject {
  public:
   using GameObject::GameObject;
   std::int32_t player = 0;
-  std::int32_t extra = 0;
 };
 
 /// A projectile bar.
@@ -29,7 +33,6 @@ class ProjBar : public GameObject {
  public:
   using GameObject::GameObject;
   std::int32_t player = 0;
-  std::int32_t extra = 0;
 };
 
 class Projectiles : public GameObject {
@@ -53,47 +56,39 @@ class Spike : public GameObject {
   bool hit = false;
   /// The second growth waits for the spike's own collision pass.
   bool growPending = false;
-  std::int32_t extra = 0;
 };
 
 class BG : public GameObject {
  public:
   using GameObject::GameObject;
-  std::int32_t extra = 0;
 };
 
 class Titles : public GameObject {
  public:
   using GameObject::GameObject;
-  std::int32_t extra = 0;
 };
 
 class Buff : public GameObject {
  public:
   using GameObject::GameObject;
-  std::int32_t extra = 0;
 };
 
 class LvlObject : public GameObject {
  public:
   using GameObject::GameObject;
-  std::int32_t extra = 0;
 };
 
 class Menu : public GameObject {
  public:
   using GameObject::GameObject;
-  std::int32_t extra = 0;
 };
 
 class PauseMenu : public GameObject {
  public:
   using GameObject::GameObject;
-  std::int32_t extra = 0;
 };
 
 class OptionMenu : public GameObject {
  public:
   using GameObject::GameObject;
-  std::int32_t extra = 0;
 };

@@ -10,7 +10,6 @@
 #include "objects/LevelTheme.h"
 #include "objects/ObjectClasses.h"
 #include "physics/Collision.h"
-#include "physics/ObjectKinds.h"
 #include "physics/Physics.h"
 
 namespace {
@@ -138,11 +137,7 @@ void Body::EditorUI(bool /*reload*/) {}
 
 void Body::SizeShapeFromOwner() {
   if (!shape || !owner) return;
-  if (IsCharacterType(owner->type)) {
-    shape->SetSize(0.75f, owner->scale.y, 0.0f);
-  } else {
-    shape->SetSize(owner->scale);
-  }
+  shape->SetSize(CollisionBoxSize(owner->type, owner->scale));
 }
 
 void Body::SetPosition(const Vec3& p) {

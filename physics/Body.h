@@ -42,7 +42,7 @@ class Body : public GameComponent {
   void SetVelocity(const Vec3& v) { velocity = v; }
   /// Explicit Euler step with damping and the speed cap.
   void Integrate(float dt);
-  /// Box size from the object's scale; characters get a narrow box (0.75 wide).
+  /// The box takes the object's collision size (CollisionBoxSize: characters are narrow).
   void SizeShapeFromOwner();
   /// Moves body, object and box to that height, leaving x and z of each as they are.
   void SetPositionY(float y);

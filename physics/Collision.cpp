@@ -42,7 +42,6 @@
 #include "objects/ObjectClasses.h"
 #include "objects/PlayerCommand.h"
 #include "physics/Body.h"
-#include "physics/ObjectKinds.h"
 
 CollisionState& CurrentCollisionState() {
   if (Engine::Instance) return Engine::Instance->records.Get<CollisionState>();
@@ -99,25 +98,21 @@ int PlayerOf(GameObject* object) {
   if (!object->isPlayer) return -1;  // cheap test first: this runs for every pair
   auto* player = dynamic_cast<Player*>(object);
   if (!player) return -1;
-  return player->playerIndex & 1;
+  return PlayerSide(*player);
 }
 
 std::int32_t& HitCount(int player) {
   return player == 0 ? CurrentCollisionState().hitCount1 : CurrentCollisionState().hitCount2;
 }
 
-void Send(const char* system, Message& message) {
-  if (Engine::Instance) Engine::Instance->SendToSystem(system, &message);
-}
-
 void SendLowerHpBar(int player, std::int32_t count) {
   LowerBar message(MSG_LOWER_HP_BAR, true, player, count);
-  Send("GameObjectManager", message);
+  Engine::Deliver("GameObjectManager", &message);
 }
 
 void SendSound(std::int32_t id, std::int32_t character) {
   PlaySFX message(id, character);
-  Send("Sound", message);
+  Engine::Deliver("Sound", &message);
 }
 
 /// A hit: one more on the counter, and the HP bar follows.
@@ -136,12 +131,12 @@ void PlayExplosion(std::int32_t spikeType) {
 
 void SendBoomTo(const std::string& name) {
   SendBoom message(name);
-  Send("Graphics", message);
+  Engine::Deliver("Graphics", &message);
 }
 
 void SendSpawnEffect(std::int32_t kind, const Vec3& position) {
   SendPos message(MSG_SPAWN_EFFECT, kind, position);
-  Send("Graphics", message);
+  Engine::Deliver("Graphics", &message);
 }
 
 // ---- [1] characters --------------------------------------------------------------------------
@@ -149,7 +144,7 @@ void SendSpawnEffect(std::int32_t kind, const Vec3& position) {
 void BouncePad(Body* a, Body* b, int player) {
   const auto bounce = [player]() {
     PlayBounce message(player == 1 ? MSG_BOUNCE_2 : MSG_BOUNCE);
-    Send("Sound", message);
+    Engine::Deliver("Sound", &message);
   };
   if (Overlaps(a, b) && a->jumping && Gap(a, b) < kBouncePadReach) {
     a->velocity.y += 5.0f;
@@ -193,7 +188,7 @@ void CollideCharacter(Body* a, Body* b, float dt) {
     if (count >= 1 && count <= kLosingHits - 1) {
       count -= 1;
       IncreaseBar raise(player, count);
-      Send("GameObjectManager", raise);
+      Engine::Deliver("GameObjectManager", &raise);
       SendSound(MSG_SFX_HEALTH, self->type);
       b->SetPosition(kHealthParking);
     }
@@ -302,7 +297,7 @@ void CollideProjectile(Body* a, Projectiles* r, Body* b, float dt) {
   GameObject* other = b->owner;
   const int struck = PlayerOf(other);
 
-  if (struck >= 0 && struck != (r->ownerPlayer & 1) && Overlaps(a, b)) {
+  if (struck >= 0 && struck != PlayerSide(r->ownerPlayer) && Overlaps(a, b)) {
     // Read the direction before the flight ends: it decides which way the victim is thrown.
     const float k = a->velocity.x > 0.0f ? 1.0f : -1.0f;
     EndFlight(a, r, kProjectileParkingLow);

@@ -8,7 +8,6 @@
 #include "objects/GameObject.h"
 #include "physics/Body.h"
 #include "physics/Collision.h"
-#include "physics/ObjectKinds.h"
 
 Physics* Physics::Instance = nullptr;
 
@@ -45,10 +44,13 @@ void Physics::LoadSettings(const std::string& name) {
   JsonSerializer::ReadVec3Member(root, "Gravity", read.gravity, where);
   JsonSerializer::ReadFloatMember(root, "Velocity", read.velocityCap, where);
   JsonSerializer::ReadFloatMember(root, "Velocity Square", read.velocitySquare, where);
-  JsonSerializer::ReadFloatMember(root, "Time Accumulation", read.timeAccumulation, where);
-  JsonSerializer::ReadFloatMember(root, "Penetration Epsilon", read.penetrationEpsilon, where);
-  JsonSerializer::ReadFloatMember(root, "Penetration Resolve Percentage",
-                                  read.penetrationResolvePercentage, where);
+  // The file's other keys are still checked, and a missing one reported, but nothing uses their
+  // values: the time step and the contact rules are fixed.
+  for (const char* unused :
+       {"Time Accumulation", "Penetration Epsilon", "Penetration Resolve Percentage"}) {
+    float ignored = 0.0f;
+    JsonSerializer::ReadFloatMember(root, unused, ignored, where);
+  }
   file.Close();
 
   // A negative speed limit would turn bodies around or scale resting ones; keep the default.

@@ -18,10 +18,6 @@ struct PhysicsSettings {
   float velocityCap = 30.0f;
   /// Limit on vx^2 + vy^2.
   float velocitySquare = 900.0f;
-  // Read and kept; the contact rules use fixed constants.
-  float timeAccumulation = 0.0167f;
-  float penetrationEpsilon = 0.01f;
-  float penetrationResolvePercentage = 0.8f;
 };
 
 class Physics : public System {

@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <string>
 
+#include "engine/Utf8.h"
 #include "platform/Gamepad.h"
 #include "platform/InputState.h"
 #include "platform/KeyMap.h"
@@ -41,44 +43,20 @@ WParam MouseFlags() {
   return flags;
 }
 
-/// Appends one WM_CHAR per code point of a UTF-8 text; malformed bytes are skipped.
+/// Appends one WM_CHAR per code point of a UTF-8 text. Typing must never fail, so a byte that
+/// does not start a well-formed sequence is skipped and decoding goes on with the next one.
 void AppendCharacters(const char* text, std::vector<WindowMessage>& out) {
-  const auto* s = reinterpret_cast<const unsigned char*>(text);
-  const std::size_t length = std::strlen(text);
-  std::size_t i = 0;
-  while (i < length) {
-    const unsigned char lead = s[i];
+  const std::string bytes(text);
+  std::size_t at = 0;
+  while (at < bytes.size()) {
     std::uint32_t code = 0;
-    std::size_t extra = 0;
-    if (lead < 0x80) {
-      code = lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-      code = lead & 0x1F;
-      extra = 1;
-    } else if ((lead & 0xF0) == 0xE0) {
-      code = lead & 0x0F;
-      extra = 2;
-    } else if ((lead & 0xF8) == 0xF0) {
-      code = lead & 0x07;
-      extra = 3;
-    } else {
-      ++i;
-      continue;
-    }
-    bool ok = true;
-    for (std::size_t k = 1; k <= extra; ++k) {
-      if (i + k >= length || (s[i + k] & 0xC0) != 0x80) {
-        ok = false;
-        break;
-      }
-      code = (code << 6) | (s[i + k] & 0x3F);
-    }
-    if (!ok || code > 0x10FFFF) {
-      ++i;
+    const std::size_t length = DecodeUtf8(bytes, at, code);
+    if (length == 0) {
+      ++at;
       continue;
     }
     out.push_back({WM_CHAR, code, 1});
-    i += extra + 1;
+    at += length;
   }
 }
 

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "graphics/ModelComponent.h"
+#include "objects/GameObject.h"
 
 namespace {
 
@@ -135,9 +137,22 @@ TEST_F(ModelTest, OtherNamesAndPausedModelsDoNotStep) {
 
 TEST_F(ModelTest, TheHitFlashLastsOneSecondForCharactersOnly) {
   gDeltaTime = 0.125f;
-  for (const char* name : {"Rooster", "Monkey", "Tiger", "Sheep"}) {
+  const struct {
+    const char* name;
+    std::int32_t type;
+  } characters[] = {{"Rooster", OBJECT_ROOSTER},
+                    {"Monkey", OBJECT_MONKEY},
+                    {"Tiger", OBJECT_TIGER},
+                    {"Sheep", OBJECT_SHEEP}};
+  for (const auto& [name, type] : characters) {
+    // A character is known by its object's type.
+    GameObject owner;
+    owner.type = type;
+    ModelComponent component;
+    component.owner = &owner;
     Model m;
     m.name = name;
+    m.component = &component;
     m.hitFlash = 1;
     int drawsFlashing = 0;
     while (m.hitFlash && drawsFlashing < 100) {

@@ -101,6 +101,8 @@ TEST_F(GraphicsFailureTest, ShaderFailuresPrintTheirLogsAndDrawingGoesOn) {
     const char* printed;
   } cases[] = {
       {"Source Files/shaders/no-such.vs", "no-such.vs\" cannot be opened"},
+      {"Source Files/shaders/no-such.vs",
+       "vertex shader \"Source Files/shaders/no-such.vs\" missing; the program is not linked"},
       {broken, "Compile log for "},
       {mismatched, "Link log : \n "},
   };

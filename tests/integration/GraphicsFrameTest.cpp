@@ -122,7 +122,8 @@ TEST_F(AnimationFrameTest, AOneShotStopsAtItsLastFrame) {
 }
 
 TEST_F(GraphicsFrameTest, AHitCharacterIsDrawnRedForOneSecond) {
-  GameObject* monkey = Sprite("LvlObjFactory", "Monkey", {0, 0, 0}, {2, 2, 1}, 1, kWhite);
+  GameObject* monkey =
+      Sprite("LvlObjFactory", "Monkey", {0, 0, 0}, {2, 2, 1}, 1, kWhite, nullptr, OBJECT_MONKEY);
   ModelOf(monkey)->hitFlash = 1;
   int red = 0;
   for (int i = 0; i < 90; ++i) {
@@ -320,7 +321,7 @@ bool Cyan(const Rgb& c) { return c.r < 60 && c.g > 190 && c.b > 100; }
 bool Red(const Rgb& c) { return c.r > 100 && c.g < 120; }
 
 TEST_F(GraphicsOutlineTest, TheEditorsBoxesOutlineTheSpriteAndItsCollisionBox) {
-  Sprite("LvlObjFactory", "Rooster", {0, 0, 0}, {4, 4, 1}, 1, kGreen);
+  Sprite("LvlObjFactory", "Rooster", {0, 0, 0}, {4, 4, 1}, 1, kGreen, nullptr, OBJECT_ROOSTER);
   CurrentDebugDrawSettings().modelBoxes = true;
   CurrentDebugDrawSettings().collisionBoxes = true;
   const FrameImage image = Capture();
@@ -330,10 +331,11 @@ TEST_F(GraphicsOutlineTest, TheEditorsBoxesOutlineTheSpriteAndItsCollisionBox) {
   EXPECT_GT(Count(image, 510, 340, 515, 380, Cyan), 20) << "left edge";
   EXPECT_GT(Count(image, 765, 340, 770, 380, Cyan), 20) << "right edge";
   EXPECT_GT(Count(image, 520, 429, 600, 435, Cyan), 40) << "top edge";
-  // A character's collision box is a quarter of its width: world [-0.5, 0.5], pixels 608 ... 672.
-  EXPECT_GT(Count(image, 605, 320, 611, 400, Red), 40) << "collision box, left";
-  EXPECT_GT(Count(image, 669, 320, 675, 400, Red), 40) << "collision box, right";
-  EXPECT_EQ(Count(image, 620, 320, 660, 400, Red), 0) << "inside is the sprite";
+  // A character collides with a box 0.75 wide whatever its sprite: world [-0.375, 0.375],
+  // pixels 616 ... 664.
+  EXPECT_GT(Count(image, 613, 320, 619, 400, Red), 40) << "collision box, left";
+  EXPECT_GT(Count(image, 661, 320, 667, 400, Red), 40) << "collision box, right";
+  EXPECT_EQ(Count(image, 624, 320, 656, 400, Red), 0) << "inside is the sprite";
 }
 
 TEST_F(GraphicsOutlineTest, WithoutTheEditorsSwitchesThereAreNoOutlines) {

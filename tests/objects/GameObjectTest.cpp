@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "ObjectsTestWorld.h"
+#include "objects/ObjectClasses.h"
 
 using objects_test::RecordingComponent;
 
@@ -40,4 +43,29 @@ TEST(GameObjectTest, SetFrameToAnObjectWithoutAModelComesBackUnchanged) {
   SetFrame message(4);
   EXPECT_EQ(object.SendToComponent("Model", &message), &message);
   EXPECT_EQ(message.frame, 4);
+}
+
+TEST(GameObjectTest, CharactersAreKnownByTypeAndCollideWithANarrowBox) {
+  const struct {
+    std::int32_t type;
+    bool character;
+    Vec3 box;
+  } cases[] = {
+      {OBJECT_MONKEY, true, {0.75f, 3.0f, 0.0f}},   {OBJECT_ROOSTER, true, {0.75f, 3.0f, 0.0f}},
+      {OBJECT_TIGER, true, {0.75f, 3.0f, 0.0f}},    {OBJECT_SHEEP, true, {0.75f, 3.0f, 0.0f}},
+      {OBJECT_PLATFORM, false, {2.0f, 3.0f, 1.0f}}, {OBJECT_PROJECTILE, false, {2.0f, 3.0f, 1.0f}},
+      {2, false, {2.0f, 3.0f, 1.0f}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsCharacterType(c.type), c.character) << c.type;
+    EXPECT_EQ(CollisionBoxSize(c.type, Vec3{2.0f, 3.0f, 1.0f}), c.box) << c.type;
+  }
+}
+
+TEST(GameObjectTest, EvenNumbersArePlayerOneAndOddOnesPlayerTwo) {
+  const std::pair<std::int32_t, int> cases[] = {{0, 0}, {1, 1}, {2, 0}, {7, 1}, {-1, 1}, {-2, 0}};
+  for (const auto& [number, side] : cases) EXPECT_EQ(PlayerSide(number), side) << number;
+  Player player;
+  player.playerIndex = 5;
+  EXPECT_EQ(PlayerSide(player), 1);
 }

@@ -27,7 +27,7 @@ class ScratchSettings {
 
 TEST(PhysicsSettingsTest, ShippedFileIsReadCompletely) {
   Physics physics;
-  physics.settings = PhysicsSettings{Vec3{}, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+  physics.settings = PhysicsSettings{Vec3{}, 0.0f, 0.0f};
   testing::internal::CaptureStdout();
   physics.LoadSettings();
   const std::string out = testing::internal::GetCapturedStdout();

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <vector>
 
 #include "platform/InputState.h"
@@ -98,6 +99,35 @@ TEST(EventPump, TwoTapsInOneFrameStayInOrderWithoutLosingTheRelease) {
   const std::vector<int> seen = KeyOverFrames(bed, 'K', 4);
   EXPECT_EQ(seen.front(), 1);
   EXPECT_EQ(seen.back(), 0);
+}
+
+TEST(EventPump, TypedTextKeepsEveryWellFormedCharacterAndSkipsTheBadBytes) {
+  struct Case {
+    const char* what;
+    const char* text;
+    std::vector<WParam> chars;
+  };
+  const Case cases[] = {
+      {"well formed", "w\xC3\xA9\xE2\x82\xAC", {'w', 0xE9, 0x20AC}},
+      {"stray continuation byte", "\x80" "a", {'a'}},
+      {"cut-off sequence", "\xE2\x82" "b", {'b'}},
+      {"overlong form", "\xC0\xAF" "c", {'c'}},
+      {"surrogate", "\xED\xA0\x80" "d", {'d'}},
+  };
+  for (const Case& c : cases) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    std::snprintf(event.text.text, sizeof event.text.text, "%s", c.text);
+    EventPump pump;
+    std::vector<WindowMessage> out;
+    pump.Translate(event, out);
+    std::vector<WParam> chars;
+    for (const WindowMessage& m : out) {
+      EXPECT_EQ(m.msg, static_cast<std::uint32_t>(WM_CHAR)) << c.what;
+      chars.push_back(m.wParam);
+    }
+    EXPECT_EQ(chars, c.chars) << c.what;
+  }
 }
 
 }  // namespace

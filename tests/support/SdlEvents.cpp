@@ -17,7 +17,7 @@ SDL_Event Blank(Uint32 type) {
 
 Uint32 GameWindowId() {
   GetWindowsHandle handle;
-  if (Engine::Instance) Engine::Instance->SendToSystem("Windows", &handle);
+  Engine::Deliver("Windows", &handle);
   return handle.hwnd ? SDL_GetWindowID(handle.hwnd) : 0;
 }
 

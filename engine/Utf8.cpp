@@ -1,4 +1,4 @@
-#include "data/Utf8.h"
+#include "engine/Utf8.h"
 
 std::size_t DecodeUtf8(const std::string& text, std::size_t at, std::uint32_t& code) {
   if (at >= text.size()) return 0;

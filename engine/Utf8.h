@@ -1,6 +1,7 @@
 #pragma once
-// Well-formed UTF-8, as the JSON parser accepts it: no overlong forms, no surrogates, nothing
-// past U+10FFFF. One decoder, so that what a save writes and what a load accepts never differ.
+// Well-formed UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF. The one decoder of
+// the game: the level files' checks refuse text it refuses, and typed text keeps only what it
+// decodes, so a save never writes what a load would not accept.
 #include <cstddef>
 #include <cstdint>
 #include <string>

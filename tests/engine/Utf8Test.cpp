@@ -1,4 +1,4 @@
-#include "data/Utf8.h"
+#include "engine/Utf8.h"
 
 #include <gtest/gtest.h>
 
