@@ -102,7 +102,7 @@ class RecordingComponent : public GameComponent {
       }
       CreateModelMessage create(sprite, newOwner->name,
                                 animation == "0" ? nullptr : animation.c_str(), zOrder);
-      if (Engine::Instance) Engine::Instance->SendToSystem("Graphics", &create);
+      Engine::Deliver("Graphics", &create);
       if (!create.model) {
         fields.Problem("no model was made for \"" + sprite + "\"");
         return nullptr;
