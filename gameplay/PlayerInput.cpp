@@ -17,11 +17,11 @@ float StickX(const Gamepad& pad) { return pad.state.Gamepad.sThumbLX / 32768.0f;
 
 const PlayerKeys& PlayerKeysFor(int slot) { return kPlayerKeys[slot & 1]; }
 
-Gamepad& PadFor(int slot) { return (slot & 1) ? gamepad2 : gamepad1; }
+Gamepad& PadFor(int slot) { return CurrentInput().pads[slot & 1]; }
 
 int PlayerSlot(const Player& player) { return player.playerIndex & 1; }
 
-bool KeyHeld(std::uint8_t vk) { return gInputState && gInputState->keys[vk] != 0; }
+bool KeyHeld(std::uint8_t vk) { return CurrentInput().keys[vk] != 0; }
 
 bool StickLeft(const Gamepad& pad) { return !pad.IsLeftStickInDeadZone() && StickX(pad) < 0.0f; }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "objects/ObjectClasses.h"
+#include "objects/PlayerCount.h"
 
 namespace {
 template <typename T>
@@ -43,7 +44,7 @@ TEST(FactoriesTest, PlayersAreCountedAndNeverReset) {
   ASSERT_NE(factory, nullptr);
   Vec3 position;
   Vec3 scale{1.0f, 1.0f, 1.0f};
-  const std::int32_t before = PlayerFactory::playerCount;
+  const std::int32_t before = CurrentPlayerCount().created;
   std::unique_ptr<GameObject> first(factory->Create(&position, &scale, 0.0f, 1));
   std::unique_ptr<GameObject> second(factory->Create(&position, &scale, 0.0f, 0));
   std::unique_ptr<GameObject> third(factory->Create(&position, &scale, 0.0f, 0));
@@ -51,7 +52,7 @@ TEST(FactoriesTest, PlayersAreCountedAndNeverReset) {
   EXPECT_EQ(static_cast<Player*>(second.get())->playerIndex, before + 1);
   EXPECT_EQ(static_cast<Player*>(third.get())->playerIndex, before + 2);
   EXPECT_TRUE(first->isPlayer);
-  EXPECT_EQ(PlayerFactory::playerCount, before + 3);
+  EXPECT_EQ(CurrentPlayerCount().created, before + 3);
 }
 
 TEST(FactoriesTest, EachCharacterGetsItsMultipliers) {

@@ -1,4 +1,5 @@
 #include "platform/Gamepad.h"
+#include "platform/InputState.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -71,20 +72,20 @@ TEST(Gamepad, AHeldButtonAnswersOncePerPollToTheFirstCaller) {
   ASSERT_NE(pad.joystick, nullptr) << SDL_GetError();
   pad.Button(SDL_CONTROLLER_BUTTON_A, true);
   bed.Step(2);
-  gamepad1.Poll();
-  EXPECT_EQ(gamepad1.down[static_cast<int>(GamepadButton::A)], 1);
-  EXPECT_EQ(gamepad1.state.Gamepad.wButtons, XINPUT_GAMEPAD_A);
-  EXPECT_TRUE(gamepad1.IsButtonPressedOnce(GamepadButton::A));
-  EXPECT_FALSE(gamepad1.IsButtonPressedOnce(GamepadButton::A));
-  EXPECT_FALSE(gamepad1.IsButtonPressedOnce(GamepadButton::B));
-  gamepad1.Poll();
-  EXPECT_TRUE(gamepad1.IsButtonPressedOnce(0));  // still held: once more after the next Poll
+  CurrentInput().pads[0].Poll();
+  EXPECT_EQ(CurrentInput().pads[0].down[static_cast<int>(GamepadButton::A)], 1);
+  EXPECT_EQ(CurrentInput().pads[0].state.Gamepad.wButtons, XINPUT_GAMEPAD_A);
+  EXPECT_TRUE(CurrentInput().pads[0].IsButtonPressedOnce(GamepadButton::A));
+  EXPECT_FALSE(CurrentInput().pads[0].IsButtonPressedOnce(GamepadButton::A));
+  EXPECT_FALSE(CurrentInput().pads[0].IsButtonPressedOnce(GamepadButton::B));
+  CurrentInput().pads[0].Poll();
+  EXPECT_TRUE(CurrentInput().pads[0].IsButtonPressedOnce(0));  // still held: once more after the next Poll
   pad.Button(SDL_CONTROLLER_BUTTON_A, false);
   bed.Step();
-  gamepad1.Poll();
-  EXPECT_FALSE(gamepad1.IsButtonPressedOnce(GamepadButton::A));
-  EXPECT_FALSE(gamepad1.IsButtonPressedOnce(-1));
-  EXPECT_FALSE(gamepad1.IsButtonPressedOnce(kGamepadButtonCount));
+  CurrentInput().pads[0].Poll();
+  EXPECT_FALSE(CurrentInput().pads[0].IsButtonPressedOnce(GamepadButton::A));
+  EXPECT_FALSE(CurrentInput().pads[0].IsButtonPressedOnce(-1));
+  EXPECT_FALSE(CurrentInput().pads[0].IsButtonPressedOnce(kGamepadButtonCount));
 }
 
 TEST(Gamepad, SticksPointUpAndTriggersRunTo255) {
@@ -96,14 +97,14 @@ TEST(Gamepad, SticksPointUpAndTriggersRunTo255) {
   pad.Axis(SDL_CONTROLLER_AXIS_RIGHTY, 32767);  // fully down
   pad.Axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767);
   bed.Step(2);
-  gamepad1.Poll();
-  const XInputGamepad& g = gamepad1.state.Gamepad;
+  CurrentInput().pads[0].Poll();
+  const XInputGamepad& g = CurrentInput().pads[0].state.Gamepad;
   EXPECT_EQ(g.sThumbLX, 20000);
   EXPECT_EQ(g.sThumbLY, 32767);
   EXPECT_EQ(g.sThumbRY, -32767);
   EXPECT_EQ(g.bLeftTrigger, 255);
   EXPECT_EQ(g.bRightTrigger, 0);  // a trigger at rest
-  EXPECT_FALSE(gamepad1.IsLeftStickInDeadZone());
+  EXPECT_FALSE(CurrentInput().pads[0].IsLeftStickInDeadZone());
 }
 
 TEST(Gamepad, PadsAreNumberedInTheOrderTheyArePluggedIn) {
@@ -120,25 +121,25 @@ TEST(Gamepad, PadsAreNumberedInTheOrderTheyArePluggedIn) {
   VirtualPad second;
   second.Button(SDL_CONTROLLER_BUTTON_B, true);
   bed.Step(2);
-  gamepad2.Poll();
-  EXPECT_EQ(gamepad2.down[static_cast<int>(GamepadButton::B)], 1);
-  gamepad1.Poll();
-  EXPECT_EQ(gamepad1.down[static_cast<int>(GamepadButton::B)], 0);
+  CurrentInput().pads[1].Poll();
+  EXPECT_EQ(CurrentInput().pads[1].down[static_cast<int>(GamepadButton::B)], 1);
+  CurrentInput().pads[0].Poll();
+  EXPECT_EQ(CurrentInput().pads[0].down[static_cast<int>(GamepadButton::B)], 0);
 
   // Pulling the first out leaves the second where it was; a new pad takes the free index.
   first.Unplug();
   bed.Step();
   EXPECT_FALSE(ReadPadState(0, state));
   EXPECT_TRUE(ReadPadState(1, state));
-  gamepad1.Poll();
-  for (int i = 0; i < kGamepadButtonCount; ++i) EXPECT_EQ(gamepad1.down[i], 0);
-  EXPECT_EQ(gamepad1.state.Gamepad.sThumbLX, 0);
+  CurrentInput().pads[0].Poll();
+  for (int i = 0; i < kGamepadButtonCount; ++i) EXPECT_EQ(CurrentInput().pads[0].down[i], 0);
+  EXPECT_EQ(CurrentInput().pads[0].state.Gamepad.sThumbLX, 0);
 
   VirtualPad third;
   third.Button(SDL_CONTROLLER_BUTTON_X, true);
   bed.Step(2);
-  gamepad1.Poll();
-  EXPECT_EQ(gamepad1.down[static_cast<int>(GamepadButton::X)], 1);
+  CurrentInput().pads[0].Poll();
+  EXPECT_EQ(CurrentInput().pads[0].down[static_cast<int>(GamepadButton::X)], 1);
 
   // A third pad at once finds no index.
   VirtualPad fourth;

@@ -50,8 +50,8 @@ Message* WindowRecorder::HandleMessage(Message* message) {
 void WindowRecorder::Update(float) {
   ++updates;
   if (pollPads) {
-    gamepad1.Poll();
-    gamepad2.Poll();
+    CurrentInput().pads[0].Poll();
+    CurrentInput().pads[1].Poll();
   }
 }
 
@@ -75,8 +75,6 @@ WindowTestbed::WindowTestbed(const char* settings) {
   gMessageBoxesEnabled = false;
   ResetGameFlags();
   CurrentLevelTheme().underwater = false;
-  gamepad1 = Gamepad(0);
-  gamepad2 = Gamepad(1);
   SetClock(&clock);
   if (!StartPlatform()) {
     SetClock(nullptr);
@@ -86,7 +84,8 @@ WindowTestbed::WindowTestbed(const char* settings) {
   SDL_PumpEvents();
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   engine = new Engine();
-  input = new InputState();
+  OpenInputDevices();
+  input = &engine->records.Get<InputState>();
   JsonSerializer serializer;
   serializer.document.Parse(settings);
   windows = new WindowsSystem(ReadWindowSettings(serializer));
@@ -104,7 +103,6 @@ WindowTestbed::WindowTestbed(const char* settings) {
 
 WindowTestbed::~WindowTestbed() {
   ShutdownGame(*engine);
-  delete input;
   delete engine;
   StopPlatform();
   SetClock(nullptr);
