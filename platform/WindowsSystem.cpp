@@ -144,11 +144,11 @@ Message* WindowsSystem::HandleMessage(Message* message) {
 }
 
 void WindowsSystem::Update(float /*dt*/) {
-  InputState* input = &CurrentInput();
+  InputState& input = CurrentInput();
   WindowState& window = CurrentWindowState();
 
   // 1. Pad 1's raw state; the cursor stays hidden while that pad is connected.
-  const bool padConnected = ReadPadState(0, input->pads[0].state);
+  const bool padConnected = ReadPadState(0, input.pads[0].state);
   if (padConnected) {
     SDL_ShowCursor(SDL_DISABLE);
     window.cursorHidden = true;
@@ -158,19 +158,19 @@ void WindowsSystem::Update(float /*dt*/) {
   }
 
   // 2. F11.
-  if (input && !input->keyLatch && input->keys[VK_F11]) {
-    input->keyLatch = 1;
+  if (!input.keyLatch && input.keys[VK_F11]) {
+    input.keyLatch = 1;
     ToggleFullScreen();
   }
 
   // 3. The frame's input work that belongs to higher layers sees the keys as they stand before
   // this frame's events (the match's pause request and F5 are decided there).
-  if (input && input->beforeEvents) input->beforeEvents();
+  if (input.beforeEvents) input.beforeEvents();
 
   // 4. Every queued event, then what reacts to them (the players' commands are made there).
-  if (input) input->focusLost = false;
+  input.focusLost = false;
   pump.PumpFrame([this](const WindowMessage& m) { WindowProc(m.msg, m.wParam, m.lParam); });
-  if (input && input->afterEvents) input->afterEvents();
+  if (input.afterEvents) input.afterEvents();
 }
 
 void WindowsSystem::WindowProc(std::uint32_t msg, WParam wParam, LParam lParam) {
@@ -178,7 +178,7 @@ void WindowsSystem::WindowProc(std::uint32_t msg, WParam wParam, LParam lParam) 
   SendWindowsHandle event(windowHandle, msg, wParam, lParam);
   if (engine) engine->Broadcast(&event);
 
-  InputState* input = &CurrentInput();
+  InputState& input = CurrentInput();
   switch (msg) {
     case WM_DESTROY:
       if (engine) engine->running = false;
@@ -188,44 +188,36 @@ void WindowsSystem::WindowProc(std::uint32_t msg, WParam wParam, LParam lParam) 
       // only full screen gives the desktop back.
       if (!windowed && windowHandle) SDL_MinimizeWindow(windowHandle);
       // Whether that pauses the match is the game's rule, read after the events.
-      if (input) input->focusLost = true;
+      input.focusLost = true;
       break;
     }
     case WM_KEYDOWN:
-      if (input) input->keys[wParam & 0xFF] = 1;
+      input.keys[wParam & 0xFF] = 1;
       break;
     case WM_KEYUP:
-      if (input) {
-        input->keys[wParam & 0xFF] = 0;
-        input->keyLatch = 0;
-      }
+      input.keys[wParam & 0xFF] = 0;
+      input.keyLatch = 0;
       break;
     case WM_LBUTTONDOWN:
-      if (input) input->keys[VK_LBUTTON] = 1;
+      input.keys[VK_LBUTTON] = 1;
       break;
     case WM_LBUTTONUP:
-      if (input) {
-        input->keys[VK_LBUTTON] = 0;
-        input->keyLatch = 0;
-      }
+      input.keys[VK_LBUTTON] = 0;
+      input.keyLatch = 0;
       break;
     case WM_RBUTTONDOWN:
-      if (input) input->keys[VK_RBUTTON] = 1;
+      input.keys[VK_RBUTTON] = 1;
       break;
     case WM_RBUTTONUP:
-      if (input) {
-        input->keys[VK_RBUTTON] = 0;
-        input->keyLatch = 0;
-      }
+      input.keys[VK_RBUTTON] = 0;
+      input.keyLatch = 0;
       break;
     case WM_MBUTTONDOWN:
-      if (input) input->keys[VK_MBUTTON] = 1;
+      input.keys[VK_MBUTTON] = 1;
       break;
     case WM_MBUTTONUP:
-      if (input) {
-        input->keys[VK_MBUTTON] = 0;
-        input->keyLatch = 0;
-      }
+      input.keys[VK_MBUTTON] = 0;
+      input.keyLatch = 0;
       break;
     default:
       break;
