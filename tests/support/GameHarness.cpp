@@ -51,8 +51,8 @@ GameHarness::GameHarness(Backend backend, const char* windowsJson) {
 }
 
 GameHarness::~GameHarness() {
+  // The engine's input record closed the pads it opened; the virtual ones go before SDL does.
   game_->Stop();
-  CloseAllPads();
   for (std::size_t i = 0; i < pads_.size(); ++i) DetachPad(static_cast<int>(i));
   game_.reset();
 }
