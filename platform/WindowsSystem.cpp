@@ -147,9 +147,10 @@ void WindowsSystem::Update(float /*dt*/) {
   InputState& input = CurrentInput();
   WindowState& window = CurrentWindowState();
 
-  // 1. Pad 1's raw state; the cursor stays hidden while that pad is connected.
+  // 1. Pad 1's raw state; the cursor stays hidden while that pad is connected. With no window
+  // there is no cursor, and SDL's mouse is not started to ask.
   const bool padConnected = ReadPadState(0, input.pads[0].state);
-  if (padConnected) {
+  if (padConnected && windowHandle) {
     SDL_ShowCursor(SDL_DISABLE);
     window.cursorHidden = true;
   } else if (window.cursorHidden) {
