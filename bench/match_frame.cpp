@@ -76,7 +76,7 @@ void BM_MatchFrame(benchmark::State& state) {
   long frame = 0;
   std::cout.setstate(std::ios::failbit);  // the power-up generator's debug lines
   for (auto _ : state) {
-    HoldKeys(gInputState->keys, frame++);
+    HoldKeys(CurrentInput().keys, frame++);
     engine.RunFrame();
   }
   std::cout.clear();

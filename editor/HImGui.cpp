@@ -25,8 +25,9 @@ Message* HImGui::HandleMessage(Message* message) {
 
 void HImGui::Update(float /*dt*/) {
   // One toggle per press: the shared latch stays set until some key or button is released.
-  if (gInputState && !gInputState->keyLatch && gInputState->keys[VK_F2]) {
-    gInputState->keyLatch = 1;
+  InputState& input = CurrentInput();
+  if (!input.keyLatch && input.keys[VK_F2]) {
+    input.keyLatch = 1;
     if (Engine::Instance) {
       EditorVisibility& shown = Engine::Instance->records.Get<EditorVisibility>();
       shown.visible = !shown.visible;

@@ -47,7 +47,8 @@ StartResult Game::Start() {
 
   engine_ = new Engine();
   engine_->random.Seed(options_.seed ? *options_.seed : std::random_device{}());
-  input_ = new InputState();
+  // The pads are probed before any system exists; the input record goes with the engine.
+  OpenInputDevices();
   RegisterGameTypes();
   WindowSettings windowSettings = ReadWindowSettings(settings);
   windowSettings.createWindow = options_.window;
@@ -73,8 +74,6 @@ void Game::Run() {
 void Game::Stop() {
   if (!engine_) return;
   ShutdownGame(*engine_);
-  delete input_;
-  input_ = nullptr;
   delete engine_;
   engine_ = nullptr;
 }

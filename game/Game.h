@@ -8,7 +8,6 @@
 #include "game/GameOptions.h"
 
 class Engine;
-class InputState;
 
 enum class StartResult {
   kStarted,
@@ -33,8 +32,8 @@ class Game {
   bool ShowWindow();
   /// The frame loop, until the game ends.
   void Run();
-  /// Shuts every system down and deletes the engine and the input state; the platform stays up
-  /// until the Game goes (tests close their virtual pads in between).
+  /// Shuts every system down and deletes the engine with its records (the input among them);
+  /// the platform stays up until the Game goes (tests close their virtual pads in between).
   void Stop();
 
   /// Valid between Start and Stop.
@@ -47,7 +46,6 @@ class Game {
   GameOptions options_;
   SteppedClock clock_;
   Engine* engine_ = nullptr;
-  InputState* input_ = nullptr;
   bool platformStarted_ = false;
 };
 

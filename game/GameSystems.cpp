@@ -36,5 +36,5 @@ void RegisterGameSystems(Engine& engine, const WindowSettings& windowSettings) {
   engine.AddSystem(new BuffGenerator());
   engine.AddSystem(new HImGui());
   // The players' commands and the pause and F5 rules run around the window system's event pump.
-  if (gInputState) InstallInputStage(*gInputState);
+  InstallInputStage(engine.records.Get<InputState>());
 }

@@ -135,8 +135,9 @@ void BuffGenerator::RerollKinds(std::mt19937& random) {
 }
 
 void BuffGenerator::HandleDebugKey() {
-  if (!gInputState || gInputState->keyLatch || !gInputState->keys[std::uint8_t{'N'}]) return;
-  gInputState->keyLatch = 1;
+  InputState& input = CurrentInput();
+  if (input.keyLatch || !input.keys[std::uint8_t{'N'}]) return;
+  input.keyLatch = 1;
   float& period = CurrentBuffTimers().patternPeriod;
   std::cout << "N is pressed: " << period << std::endl;
   period = period == kLongPeriod ? kShortPeriod : kLongPeriod;

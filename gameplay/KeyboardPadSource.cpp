@@ -2,11 +2,11 @@
 
 #include "gameplay/PlayerInput.h"
 #include "platform/Gamepad.h"
+#include "platform/InputState.h"
 #include "platform/VirtualKeys.h"
 
 void KeyboardPadSource::BeginFrame() {
-  gamepad1.Poll();
-  gamepad2.Poll();
+  for (Gamepad& pad : CurrentInput().pads) pad.Poll();
 }
 
 void KeyboardPadSource::Fill(int slot, PlayerCommand& command) {

@@ -36,7 +36,7 @@ PauseSlot& CurrentPauseSlot() {
 }
 
 void RunMatchPolicies() {
-  InputState* input = gInputState;
+  InputState* input = &CurrentInput();
   Engine* engine = Engine::Instance;
 
   // The menu screen decides whether a pause request counts.
@@ -47,9 +47,9 @@ void RunMatchPolicies() {
   bool request = false;
   if (TakeLatchedKey(input, VK_ESCAPE)) {
     request = true;
-  } else if (gamepad1.IsButtonPressedOnce(GamepadButton::Start)) {
+  } else if (input->pads[0].IsButtonPressedOnce(GamepadButton::Start)) {
     request = true;
-  } else if (gamepad2.IsButtonPressedOnce(GamepadButton::Start)) {
+  } else if (input->pads[1].IsButtonPressedOnce(GamepadButton::Start)) {
     request = true;
   }
   if (request && menuScreen.value == 0 && !CurrentGameFlags().countdownActive) RequestPause(engine);
@@ -66,7 +66,7 @@ void RunMatchPolicies() {
 }
 
 void ReactToWindowEvents() {
-  InputState* input = gInputState;
+  InputState* input = &CurrentInput();
   Engine* engine = Engine::Instance;
   if (!input || !input->focusLost || !engine) return;
   SendBool paused(MSG_QUERY_PAUSED, false);

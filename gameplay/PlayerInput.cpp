@@ -17,9 +17,9 @@ float StickX(const Gamepad& pad) { return pad.state.Gamepad.sThumbLX / 32768.0f;
 
 const PlayerKeys& PlayerKeysFor(int slot) { return kPlayerKeys[PlayerSide(slot)]; }
 
-Gamepad& PadFor(int slot) { return PlayerSide(slot) == 1 ? gamepad2 : gamepad1; }
+Gamepad& PadFor(int slot) { return CurrentInput().pads[PlayerSide(slot)]; }
 
-bool KeyHeld(std::uint8_t vk) { return gInputState && gInputState->keys[vk] != 0; }
+bool KeyHeld(std::uint8_t vk) { return CurrentInput().keys[vk] != 0; }
 
 bool StickLeft(const Gamepad& pad) { return !pad.IsLeftStickInDeadZone() && StickX(pad) < 0.0f; }
 

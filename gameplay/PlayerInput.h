@@ -16,10 +16,10 @@ struct PlayerKeys {
 
 /// Player 1 (slot 0): W A S D, Y and T. Player 2 (slot 1): the arrow keys, K and J.
 const PlayerKeys& PlayerKeysFor(int slot);
-/// gamepad1 for slot 0, gamepad2 for slot 1.
+/// Pad 1 for slot 0, pad 2 for slot 1.
 Gamepad& PadFor(int slot);
 
-/// The key is down in the key table (false before any input state exists).
+/// The key is down in the key table.
 bool KeyHeld(std::uint8_t vk);
 /// The left stick pushed left or right, counted only outside the dead zone.
 bool StickLeft(const Gamepad& pad);

@@ -296,7 +296,7 @@ void Graphics::Update(float dt) {
   if (FrameCapturePending()) FinishFrameCapture(width, height, drawing);
 
   // F12 saves the frame; watched on its own so that it never takes the shared key latch.
-  const bool down = gInputState && gInputState->keys[VK_F12] != 0;
+  const bool down = CurrentInput().keys[VK_F12] != 0;
   if (down && !screenshotKeyDown) SaveScreenshot();
   screenshotKeyDown = down;
 }

@@ -12,6 +12,7 @@ Vec3 GetMouseWorldPosition() {
   Engine::Deliver("Graphics", &request);
   const Mat3& view = request.camera ? request.camera->view : kDefaultCamera.view;
   const Vec3 client = GetMouseClientPosition();
-  return ClientToWorld(client.x, client.y, gWindowState.clientWidth, gWindowState.clientHeight,
+  return ClientToWorld(client.x, client.y, CurrentWindowState().clientWidth,
+                       CurrentWindowState().clientHeight,
                        view.At(0, 0), view.At(1, 1), view.At(0, 2), view.At(1, 2));
 }

@@ -1,8 +1,7 @@
 #include "objects/Factories.h"
 
 #include "objects/ObjectClasses.h"
-
-std::int32_t PlayerFactory::playerCount = 0;
+#include "objects/PlayerCount.h"
 
 namespace {
 struct Multipliers {
@@ -33,9 +32,10 @@ GameObject* PlayerFactory::Create(const Vec3* position, const Vec3* scale, float
                                   std::int32_t type) {
   Player* player =
       new Player(position ? *position : Vec3{}, scale ? *scale : Vec3{}, rotation, type, true);
-  player->playerIndex = playerCount;
+  std::int32_t& count = CurrentPlayerCount().created;
+  player->playerIndex = count;
   // Wraps instead of overflowing; only the lowest bit is ever read.
-  playerCount = static_cast<std::int32_t>(static_cast<std::uint32_t>(playerCount) + 1u);
+  count = static_cast<std::int32_t>(static_cast<std::uint32_t>(count) + 1u);
   const Multipliers m = MultipliersFor(type);
   player->shotSpeedScale = m.shotSpeed;
   player->moveScale = m.move;

@@ -9,15 +9,12 @@
 /// Enters the twelve factories into the registry; calling it again changes nothing.
 void RegisterObjectFactories();
 
-/// Makes Player objects: counts them and gives each character its movement multipliers.
+/// Makes Player objects: numbers them from the engine's player count and gives each character its
+/// movement multipliers.
 class PlayerFactory : public GameObjectFactory {
  public:
   GameObject* Create(const Vec3* position, const Vec3* scale, float rotation,
                      std::int32_t type) override;
-
-  /// Players created so far; never reset, so successive matches get 0, 1, 2, 3, ... and the
-  /// lowest bit alternates as long as players are created in pairs, player 1 first.
-  static std::int32_t playerCount;
 };
 
 /// Declares a factory whose Create makes a T with isPlayer false and T's own fields zero.

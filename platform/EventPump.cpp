@@ -32,8 +32,7 @@ int KeyOf(const WindowMessage& m, bool& isRelease) {
 }
 
 WParam MouseFlags() {
-  if (!gInputState) return 0;
-  const std::uint8_t* keys = gInputState->keys;
+  const std::uint8_t* keys = CurrentInput().keys;
   WParam flags = 0;
   if (keys[VK_LBUTTON]) flags |= MK_LBUTTON;
   if (keys[VK_RBUTTON]) flags |= MK_RBUTTON;
@@ -132,15 +131,15 @@ void EventPump::Translate(const SDL_Event& event, std::vector<WindowMessage>& ou
       AppendCharacters(event.text.text, out);
       break;
     case SDL_MOUSEMOTION:
-      gWindowState.cursorX = event.motion.x;
-      gWindowState.cursorY = event.motion.y;
+      CurrentWindowState().cursorX = event.motion.x;
+      CurrentWindowState().cursorY = event.motion.y;
       out.push_back({WM_MOUSEMOVE, MouseFlags(), MakeLParam(event.motion.x, event.motion.y)});
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       if (event.button.which == SDL_TOUCH_MOUSEID) break;
-      gWindowState.cursorX = event.button.x;
-      gWindowState.cursorY = event.button.y;
+      CurrentWindowState().cursorX = event.button.x;
+      CurrentWindowState().cursorY = event.button.y;
       const bool press = event.type == SDL_MOUSEBUTTONDOWN;
       std::uint32_t msg = 0;
       switch (event.button.button) {
@@ -154,7 +153,7 @@ void EventPump::Translate(const SDL_Event& event, std::vector<WindowMessage>& ou
     }
     case SDL_MOUSEWHEEL: {
       const int sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
-      const LParam where = MakeLParam(gWindowState.cursorX, gWindowState.cursorY);
+      const LParam where = MakeLParam(CurrentWindowState().cursorX, CurrentWindowState().cursorY);
       auto wheel = [&](std::uint32_t msg, int notches) {
         long delta = static_cast<long>(sign) * notches * WHEEL_DELTA;
         if (delta > 32767) delta = 32767;

@@ -6,7 +6,7 @@
 // every later message of that key), so the game sees the key down for at least one frame.
 //
 // Pads plugged in or pulled out are opened and closed here, and the cursor position is tracked
-// from the mouse events (gWindowState.cursorX / cursorY).
+// from the mouse events (the window record's cursorX / cursorY).
 #include <SDL_events.h>
 
 #include <cstdint>

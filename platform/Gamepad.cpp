@@ -6,6 +6,9 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <utility>
+
+#include "platform/InputState.h"
 
 const std::uint16_t kGamepadButtonMasks[kGamepadButtonCount] = {
     XINPUT_GAMEPAD_A,           XINPUT_GAMEPAD_B,          XINPUT_GAMEPAD_X,
@@ -15,20 +18,21 @@ const std::uint16_t kGamepadButtonMasks[kGamepadButtonCount] = {
     XINPUT_GAMEPAD_START,       XINPUT_GAMEPAD_BACK,
 };
 
-Gamepad gamepad1(0);
-Gamepad gamepad2(1);
-
 namespace {
 
-struct PadSlot {
-  SDL_GameController* controller = nullptr;
-  SDL_JoystickID instanceId = -1;
-  XInputGamepad last;
-  std::uint32_t packet = 0;
-};
+constexpr int kPadSlots = PadSlots::kCount;
 
-constexpr int kPadSlots = 2;
-PadSlot gSlots[kPadSlots];
+PadSlot* Slots() { return CurrentInput().padSlots.slots; }
+
+/// Closes the slot's controller if SDL still has it open: a record that outlived SDL's shut-down
+/// holds only stale handles.
+void CloseSlot(PadSlot& slot) {
+  if (slot.controller && SDL_WasInit(SDL_INIT_GAMECONTROLLER) &&
+      SDL_GameControllerFromInstanceID(slot.instanceId) == slot.controller) {
+    SDL_GameControllerClose(slot.controller);
+  }
+  slot = PadSlot{};
+}
 
 struct ButtonBit {
   SDL_GameControllerButton button;
@@ -72,6 +76,23 @@ bool SameGamepad(const XInputGamepad& a, const XInputGamepad& b) {
 
 }  // namespace
 
+PadSlots::PadSlots(PadSlots&& other) noexcept {
+  for (int i = 0; i < kCount; ++i) slots[i] = std::exchange(other.slots[i], PadSlot{});
+}
+
+PadSlots& PadSlots::operator=(PadSlots&& other) noexcept {
+  if (this == &other) return *this;
+  CloseAll();
+  for (int i = 0; i < kCount; ++i) slots[i] = std::exchange(other.slots[i], PadSlot{});
+  return *this;
+}
+
+PadSlots::~PadSlots() { CloseAll(); }
+
+void PadSlots::CloseAll() {
+  for (PadSlot& slot : slots) CloseSlot(slot);
+}
+
 void Gamepad::Poll() {
   XInputState read;
   ReadPadState(userIndex, read);
@@ -103,7 +124,7 @@ bool Gamepad::IsLeftStickInDeadZone() const {
 bool ReadPadState(int userIndex, XInputState& out) {
   out = XInputState{};
   if (userIndex < 0 || userIndex >= kPadSlots) return false;
-  PadSlot& slot = gSlots[userIndex];
+  PadSlot& slot = Slots()[userIndex];
   if (!slot.controller) return false;
   SDL_GameController* pad = slot.controller;
   XInputGamepad& g = out.Gamepad;
@@ -129,7 +150,9 @@ void OpenPad(int deviceIndex) {
   const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
   if (id < 0) return;
   PadSlot* freeSlot = nullptr;
-  for (PadSlot& slot : gSlots) {
+  PadSlot* slots = Slots();
+  for (int i = 0; i < kPadSlots; ++i) {
+    PadSlot& slot = slots[i];
     if (slot.controller && slot.instanceId == id) return;
     if (!slot.controller && !freeSlot) freeSlot = &slot;
   }
@@ -146,11 +169,9 @@ void OpenPad(int deviceIndex) {
 }
 
 void ClosePad(SDL_JoystickID instanceId) {
-  for (PadSlot& slot : gSlots) {
-    if (slot.controller && slot.instanceId == instanceId) {
-      SDL_GameControllerClose(slot.controller);
-      slot = PadSlot{};
-    }
+  PadSlot* slots = Slots();
+  for (int i = 0; i < kPadSlots; ++i) {
+    if (slots[i].controller && slots[i].instanceId == instanceId) CloseSlot(slots[i]);
   }
 }
 
@@ -159,12 +180,7 @@ void OpenAttachedPads() {
   for (int i = 0; i < count; ++i) OpenPad(i);
 }
 
-void CloseAllPads() {
-  for (PadSlot& slot : gSlots) {
-    if (slot.controller) SDL_GameControllerClose(slot.controller);
-    slot = PadSlot{};
-  }
-}
+void CloseAllPads() { CurrentInput().padSlots.CloseAll(); }
 
 void LoadPadMappings(const char* path) {
   std::ifstream in(path);

@@ -3,6 +3,7 @@
 // second. SDL game controllers stand behind them (any pad SDL knows, hot-plugged); the state
 // record has XInput's layout: button bits with XInput's masks, triggers 0 ... 255, sticks
 // -32768 ... 32767 with Y positive up.
+#include <SDL_gamecontroller.h>
 #include <SDL_joystick.h>
 
 #include <cstdint>
@@ -83,13 +84,38 @@ class Gamepad {
   std::uint8_t down[kGamepadButtonCount] = {};
 };
 
-extern Gamepad gamepad1;
-extern Gamepad gamepad2;
+/// One user index's opened controller and the last state read from it.
+struct PadSlot {
+  SDL_GameController* controller = nullptr;
+  SDL_JoystickID instanceId = -1;
+  XInputGamepad last;
+  std::uint32_t packet = 0;
+};
+
+/// The controllers behind user indices 0 and 1, owned: moving hands them over, and destroying
+/// or overwriting closes the ones SDL still has open (after SDL shut down there is nothing left to
+/// close). A controller is opened once per attach, so a copy would close it twice.
+class PadSlots {
+ public:
+  static constexpr int kCount = 2;
+
+  PadSlots() = default;
+  PadSlots(PadSlots&& other) noexcept;
+  PadSlots& operator=(PadSlots&& other) noexcept;
+  PadSlots(const PadSlots&) = delete;
+  PadSlots& operator=(const PadSlots&) = delete;
+  ~PadSlots();
+
+  void CloseAll();
+
+  PadSlot slots[kCount];
+};
 
 /// Reads pad userIndex (0 or 1) into a cleared record; false when no pad holds that index.
 bool ReadPadState(int userIndex, XInputState& out);
 
-// The pad slots behind the user indices (driven by the window system's event pump).
+// The pad slots behind the user indices, in the input record (driven by the window system's
+// event pump).
 
 /// Opens the game controller at SDL device index deviceIndex into the first free user index;
 /// a pad that is already open, or a third pad, is left alone.

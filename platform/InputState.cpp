@@ -5,29 +5,29 @@
 #include "engine/Engine.h"
 #include "platform/WindowsSystem.h"
 
-InputState* gInputState = nullptr;
-
 namespace {
 /// Mappings for pads SDL's own database does not know, beside the settings files.
 constexpr const char* kPadMappingsPath = "Source Files/Assets/Json File/gamecontrollerdb.txt";
 }  // namespace
 
-InputState::InputState() {
-  gInputState = this;
-  LoadPadMappings(kPadMappingsPath);
-  OpenAttachedPads();
-  if (ReadPadState(0, gamepad1.state)) std::cout << "Controller 1 connected! " << std::endl;
-  if (ReadPadState(1, gamepad2.state)) std::cout << "Controller 2 connected! " << std::endl;
+InputState& CurrentInput() {
+  static InputState fallback;
+  return Engine::Instance ? Engine::Instance->records.Get<InputState>() : fallback;
 }
 
-InputState::~InputState() {
-  if (gInputState == this) gInputState = nullptr;
+void OpenInputDevices() {
+  InputState& input = CurrentInput();
+  LoadPadMappings(kPadMappingsPath);
+  OpenAttachedPads();
+  if (ReadPadState(0, input.pads[0].state)) std::cout << "Controller 1 connected! " << std::endl;
+  if (ReadPadState(1, input.pads[1].state)) std::cout << "Controller 2 connected! " << std::endl;
 }
 
 bool IsKeyTriggered(int vk) {
-  if (!gInputState || vk < 0 || vk > 255) return false;
-  if (gInputState->keyLatch || !gInputState->keys[vk]) return false;
-  gInputState->keyLatch = 1;
+  if (vk < 0 || vk > 255) return false;
+  InputState& input = CurrentInput();
+  if (input.keyLatch || !input.keys[vk]) return false;
+  input.keyLatch = 1;
   return true;
 }
 
@@ -35,7 +35,8 @@ Vec3 GetMouseClientPosition() {
   GetWindowsHandle request;
   if (Engine::Instance) Engine::Instance->SendToSystem("Windows", &request);
   if (!request.hwnd) return {0.0f, 0.0f, 1.0f};
-  return {static_cast<float>(gWindowState.cursorX), static_cast<float>(gWindowState.cursorY), 1.0f};
+  return {static_cast<float>(CurrentWindowState().cursorX),
+          static_cast<float>(CurrentWindowState().cursorY), 1.0f};
 }
 
 Vec3 ClientToWorld(float x, float y, int width, int height, float sx, float sy, float tx, float ty) {

@@ -1,7 +1,8 @@
 #pragma once
-// Polled input: the key table written by the window procedure, the shared one-shot latch and the
-// stored mouse position. Not a system; everything reads it directly through gInputState. The
-// pads (gamepad1, gamepad2) and the mouse queries live beside it.
+// Polled input, the platform's state record: the key table written by the window procedure, the
+// shared one-shot latch, the stored mouse position and the two players' pads with the SDL
+// controllers behind them. One per engine (a new engine starts with keys up and no pads open);
+// everything reads it through CurrentInput().
 #include <cstdint>
 #include <functional>
 
@@ -10,12 +11,6 @@
 
 class InputState {
  public:
-  /// Installs gInputState and probes the two pads ("Controller 1 connected! " and so on).
-  InputState();
-  ~InputState();
-  InputState(const InputState&) = delete;
-  InputState& operator=(const InputState&) = delete;
-
   /// Last mouse position as (x, y, 1) in client pixels, stored by the game state manager.
   Vec3 mousePosition{0.0f, 0.0f, 0.0f};
   /// keys[vk] is 1 while the key (or mouse button 1, 2, 4) with that virtual-key code is down.
@@ -23,6 +18,10 @@ class InputState {
   std::uint8_t keyLatch = 0;
   /// The window lost the focus during this frame's events.
   bool focusLost = false;
+  /// The players' pads: pads[0] reads user index 0, pads[1] user index 1.
+  Gamepad pads[2] = {Gamepad(0), Gamepad(1)};
+  /// The opened controllers behind the user indices; a reset of the record closes them.
+  PadSlots padSlots;
 
   /// Frame work of higher layers that belongs next to the events: the window system calls
   /// beforeEvents just before it pumps a frame's events and afterEvents right after them.
@@ -30,8 +29,12 @@ class InputState {
   std::function<void()> afterEvents;
 };
 
-/// The one input state, set by its constructor.
-extern InputState* gInputState;
+/// The engine's input record; without an engine, one kept for engine-less callers.
+InputState& CurrentInput();
+
+/// Loads the extra pad mappings and opens the attached pads ("Controller 1 connected! " and so
+/// on). The start-up calls it once the engine exists and before any system.
+void OpenInputDevices();
 
 /// True once per press: false while the shared latch is set or the key is up; otherwise sets the
 /// latch. One latch serves every key, so a successful query blocks all others until any release.

@@ -10,7 +10,10 @@
 #include "platform/VirtualKeys.h"
 #include "platform/WindowMessages.h"
 
-WindowState gWindowState;
+WindowState& CurrentWindowState() {
+  static WindowState fallback;
+  return Engine::Instance ? Engine::Instance->records.Get<WindowState>() : fallback;
+}
 
 namespace {
 
@@ -37,6 +40,7 @@ void SetViewport(int width, int height) {
 }  // namespace
 
 WindowsSystem::WindowsSystem(const WindowSettings& settings) {
+  WindowState& window = CurrentWindowState();
   SDL_DisplayMode desktop;
   if (settings.createWindow && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
     desktopWidth = desktop.w;
@@ -45,9 +49,9 @@ WindowsSystem::WindowsSystem(const WindowSettings& settings) {
 
   const std::string& where = settings.source;
   windowTitle = settings.title;
-  gWindowState = WindowState{};
-  gWindowState.clientWidth = CheckedSide(settings.width, kDefaultWidth, "Width", where);
-  gWindowState.clientHeight = CheckedSide(settings.height, kDefaultHeight, "Height", where);
+  window = WindowState{};
+  window.clientWidth = CheckedSide(settings.width, kDefaultWidth, "Width", where);
+  window.clientHeight = CheckedSide(settings.height, kDefaultHeight, "Height", where);
   windowed = settings.screenMode;
 
   if (settings.createWindow) {
@@ -58,37 +62,39 @@ WindowsSystem::WindowsSystem(const WindowSettings& settings) {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     // Hidden until the entry point shows it, once every system is ready.
     windowHandle = SDL_CreateWindow(windowTitle.c_str(), SDL_WINDOWPOS_UNDEFINED,
-                                    SDL_WINDOWPOS_UNDEFINED, gWindowState.clientWidth,
-                                    gWindowState.clientHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+                                    SDL_WINDOWPOS_UNDEFINED, window.clientWidth,
+                                    window.clientHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (!windowHandle) {
       std::cout << "The game window could not be created: " << SDL_GetError() << std::endl;
     }
   }
-  gWindowState.windowedWidth = gWindowState.clientWidth;
-  gWindowState.windowedHeight = gWindowState.clientHeight;
+  window.windowedWidth = window.clientWidth;
+  window.windowedHeight = window.clientHeight;
 
   // The game starts in the mode opposite to the setting: 0 ends here in a window.
   ToggleFullScreen();
 }
 
 WindowsSystem::~WindowsSystem() {
-  if (gWindowState.cursorHidden) SDL_ShowCursor(SDL_ENABLE);
-  gWindowState.cursorHidden = false;
+  WindowState& window = CurrentWindowState();
+  if (window.cursorHidden) SDL_ShowCursor(SDL_ENABLE);
+  window.cursorHidden = false;
   if (windowHandle) SDL_DestroyWindow(windowHandle);
   windowHandle = nullptr;
 }
 
 void WindowsSystem::ToggleFullScreen() {
+  WindowState& window = CurrentWindowState();
   if (windowed) {
     if (windowHandle) SDL_SetWindowFullscreen(windowHandle, SDL_WINDOW_FULLSCREEN_DESKTOP);
     windowed = 0;
     SetViewport(desktopWidth, desktopHeight);
-    gWindowState.clientWidth = desktopWidth;
-    gWindowState.clientHeight = desktopHeight;
+    window.clientWidth = desktopWidth;
+    window.clientHeight = desktopHeight;
   } else {
     if (windowHandle) {
       SDL_SetWindowFullscreen(windowHandle, 0);
-      SDL_SetWindowSize(windowHandle, gWindowState.windowedWidth, gWindowState.windowedHeight);
+      SDL_SetWindowSize(windowHandle, window.windowedWidth, window.windowedHeight);
       // The frame's outer top-left corner goes to the screen's corner.
       int top = 0, left = 0, bottom = 0, right = 0;
       if (SDL_GetWindowBordersSize(windowHandle, &top, &left, &bottom, &right) != 0) {
@@ -97,21 +103,22 @@ void WindowsSystem::ToggleFullScreen() {
       SDL_SetWindowPosition(windowHandle, left, top);
     }
     windowed = 1;
-    SetViewport(gWindowState.windowedWidth, gWindowState.windowedHeight);
-    gWindowState.clientWidth = gWindowState.windowedWidth;
-    gWindowState.clientHeight = gWindowState.windowedHeight;
+    SetViewport(window.windowedWidth, window.windowedHeight);
+    window.clientWidth = window.windowedWidth;
+    window.clientHeight = window.windowedHeight;
   }
-  SendVec2Bool resized(MSG_WINDOW_RESIZED, static_cast<float>(gWindowState.clientWidth),
-                       static_cast<float>(gWindowState.clientHeight), windowed != 0);
+  SendVec2Bool resized(MSG_WINDOW_RESIZED, static_cast<float>(window.clientWidth),
+                       static_cast<float>(window.clientHeight), windowed != 0);
   if (Engine::Instance) Engine::Instance->Broadcast(&resized);
 }
 
 Message* WindowsSystem::HandleMessage(Message* message) {
+  WindowState& window = CurrentWindowState();
   switch (message->id) {
     case MSG_GET_WINDOW_SIZE: {
       auto* size = static_cast<SendVec2Bool*>(message);
-      size->x = static_cast<float>(gWindowState.clientWidth);
-      size->y = static_cast<float>(gWindowState.clientHeight);
+      size->x = static_cast<float>(window.clientWidth);
+      size->y = static_cast<float>(window.clientHeight);
       break;
     }
     case MSG_TOGGLE_FULLSCREEN:
@@ -120,8 +127,8 @@ Message* WindowsSystem::HandleMessage(Message* message) {
     case MSG_INIT_GRAPHICS: {
       auto* init = static_cast<InitGraphics*>(message);
       init->hwnd = windowHandle;
-      init->width = gWindowState.clientWidth;
-      init->height = gWindowState.clientHeight;
+      init->width = window.clientWidth;
+      init->height = window.clientHeight;
       break;
     }
     case MSG_GET_WINDOW_HANDLE:
@@ -137,32 +144,34 @@ Message* WindowsSystem::HandleMessage(Message* message) {
 }
 
 void WindowsSystem::Update(float /*dt*/) {
-  InputState* input = gInputState;
+  InputState& input = CurrentInput();
+  WindowState& window = CurrentWindowState();
 
-  // 1. Pad 1's raw state; the cursor stays hidden while that pad is connected.
-  const bool padConnected = ReadPadState(0, gamepad1.state);
-  if (padConnected) {
+  // 1. Pad 1's raw state; the cursor stays hidden while that pad is connected. With no window
+  // there is no cursor, and SDL's mouse is not started to ask.
+  const bool padConnected = ReadPadState(0, input.pads[0].state);
+  if (padConnected && windowHandle) {
     SDL_ShowCursor(SDL_DISABLE);
-    gWindowState.cursorHidden = true;
-  } else if (gWindowState.cursorHidden) {
+    window.cursorHidden = true;
+  } else if (window.cursorHidden) {
     SDL_ShowCursor(SDL_ENABLE);
-    gWindowState.cursorHidden = false;
+    window.cursorHidden = false;
   }
 
   // 2. F11.
-  if (input && !input->keyLatch && input->keys[VK_F11]) {
-    input->keyLatch = 1;
+  if (!input.keyLatch && input.keys[VK_F11]) {
+    input.keyLatch = 1;
     ToggleFullScreen();
   }
 
   // 3. The frame's input work that belongs to higher layers sees the keys as they stand before
   // this frame's events (the match's pause request and F5 are decided there).
-  if (input && input->beforeEvents) input->beforeEvents();
+  if (input.beforeEvents) input.beforeEvents();
 
   // 4. Every queued event, then what reacts to them (the players' commands are made there).
-  if (input) input->focusLost = false;
+  input.focusLost = false;
   pump.PumpFrame([this](const WindowMessage& m) { WindowProc(m.msg, m.wParam, m.lParam); });
-  if (input && input->afterEvents) input->afterEvents();
+  if (input.afterEvents) input.afterEvents();
 }
 
 void WindowsSystem::WindowProc(std::uint32_t msg, WParam wParam, LParam lParam) {
@@ -170,7 +179,7 @@ void WindowsSystem::WindowProc(std::uint32_t msg, WParam wParam, LParam lParam) 
   SendWindowsHandle event(windowHandle, msg, wParam, lParam);
   if (engine) engine->Broadcast(&event);
 
-  InputState* input = gInputState;
+  InputState& input = CurrentInput();
   switch (msg) {
     case WM_DESTROY:
       if (engine) engine->running = false;
@@ -180,44 +189,36 @@ void WindowsSystem::WindowProc(std::uint32_t msg, WParam wParam, LParam lParam) 
       // only full screen gives the desktop back.
       if (!windowed && windowHandle) SDL_MinimizeWindow(windowHandle);
       // Whether that pauses the match is the game's rule, read after the events.
-      if (input) input->focusLost = true;
+      input.focusLost = true;
       break;
     }
     case WM_KEYDOWN:
-      if (input) input->keys[wParam & 0xFF] = 1;
+      input.keys[wParam & 0xFF] = 1;
       break;
     case WM_KEYUP:
-      if (input) {
-        input->keys[wParam & 0xFF] = 0;
-        input->keyLatch = 0;
-      }
+      input.keys[wParam & 0xFF] = 0;
+      input.keyLatch = 0;
       break;
     case WM_LBUTTONDOWN:
-      if (input) input->keys[VK_LBUTTON] = 1;
+      input.keys[VK_LBUTTON] = 1;
       break;
     case WM_LBUTTONUP:
-      if (input) {
-        input->keys[VK_LBUTTON] = 0;
-        input->keyLatch = 0;
-      }
+      input.keys[VK_LBUTTON] = 0;
+      input.keyLatch = 0;
       break;
     case WM_RBUTTONDOWN:
-      if (input) input->keys[VK_RBUTTON] = 1;
+      input.keys[VK_RBUTTON] = 1;
       break;
     case WM_RBUTTONUP:
-      if (input) {
-        input->keys[VK_RBUTTON] = 0;
-        input->keyLatch = 0;
-      }
+      input.keys[VK_RBUTTON] = 0;
+      input.keyLatch = 0;
       break;
     case WM_MBUTTONDOWN:
-      if (input) input->keys[VK_MBUTTON] = 1;
+      input.keys[VK_MBUTTON] = 1;
       break;
     case WM_MBUTTONUP:
-      if (input) {
-        input->keys[VK_MBUTTON] = 0;
-        input->keyLatch = 0;
-      }
+      input.keys[VK_MBUTTON] = 0;
+      input.keyLatch = 0;
       break;
     default:
       break;

@@ -15,7 +15,7 @@
 #include "platform/EventPump.h"
 #include "platform/WindowSettings.h"
 
-/// The window system's module-wide state, shared with the mouse queries.
+/// The window system's state record, shared with the mouse queries.
 struct WindowState {
   /// The current drawing size in pixels.
   int clientWidth = 1280;
@@ -30,7 +30,8 @@ struct WindowState {
   bool cursorHidden = false;
 };
 
-extern WindowState gWindowState;
+/// The engine's window record; without an engine, one kept for engine-less callers.
+WindowState& CurrentWindowState();
 
 class WindowsSystem : public System {
  public:

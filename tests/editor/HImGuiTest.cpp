@@ -16,7 +16,7 @@ using objects_test::World;
 
 TEST(HImGui, HeldF2TogglesTheEditorOnce) {
   Engine engine;
-  InputState input;
+  InputState& input = engine.records.Get<InputState>();
   engine.AddSystem(new HImGui());
   engine.InitializeAllSystems();
   const EditorVisibility& shown = engine.records.Get<EditorVisibility>();

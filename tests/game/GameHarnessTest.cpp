@@ -29,18 +29,18 @@ TEST(GameHarness, KeysTapsAndPadsReachTheGame) {
   h.Step(2);
   h.TapKey('W');
   h.Step();
-  EXPECT_EQ(gInputState->keys[std::uint8_t{'W'}], 1);
+  EXPECT_EQ(CurrentInput().keys[std::uint8_t{'W'}], 1);
   h.Step();
-  EXPECT_EQ(gInputState->keys[std::uint8_t{'W'}], 0);
+  EXPECT_EQ(CurrentInput().keys[std::uint8_t{'W'}], 0);
 
   h.MoveMouse(640, 360);
   h.PressMouse(SDL_BUTTON_LEFT);
   h.Step();
-  EXPECT_EQ(gInputState->keys[VK_LBUTTON], 1);
+  EXPECT_EQ(CurrentInput().keys[VK_LBUTTON], 1);
   EXPECT_EQ(GetMouseClientPosition().x, 640.0f);
   h.ReleaseMouse(SDL_BUTTON_LEFT);
   h.Step();
-  EXPECT_EQ(gInputState->keys[VK_LBUTTON], 0);
+  EXPECT_EQ(CurrentInput().keys[VK_LBUTTON], 0);
 
   const int pad = h.AttachPad();
   h.Step();
@@ -48,14 +48,14 @@ TEST(GameHarness, KeysTapsAndPadsReachTheGame) {
   h.SetPadAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, -30000);
   h.SetPadAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
   h.Step();
-  gamepad1.Poll();
-  EXPECT_EQ(gamepad1.down[static_cast<int>(GamepadButton::Y)], 1);
-  EXPECT_EQ(gamepad1.state.Gamepad.sThumbLX, -30000);
-  EXPECT_EQ(gamepad1.state.Gamepad.bRightTrigger, 255);
+  CurrentInput().pads[0].Poll();
+  EXPECT_EQ(CurrentInput().pads[0].down[static_cast<int>(GamepadButton::Y)], 1);
+  EXPECT_EQ(CurrentInput().pads[0].state.Gamepad.sThumbLX, -30000);
+  EXPECT_EQ(CurrentInput().pads[0].state.Gamepad.bRightTrigger, 255);
   h.DetachPad(pad);
   h.Step();
-  gamepad1.Poll();
-  EXPECT_EQ(gamepad1.down[static_cast<int>(GamepadButton::Y)], 0);
+  CurrentInput().pads[0].Poll();
+  EXPECT_EQ(CurrentInput().pads[0].down[static_cast<int>(GamepadButton::Y)], 0);
 }
 
 TEST(GameHarness, ClosingTheWindowStopsTheGame) {

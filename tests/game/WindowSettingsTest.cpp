@@ -43,8 +43,8 @@ TEST(WindowSettingsTest, MissingOrMistypedSettingsPrintOneLineEachAndUseTheDefau
     int lines = 0;
     for (char ch : output) lines += ch == '\n';
     EXPECT_EQ(lines, c.lines) << c.settings << "\n" << output;
-    EXPECT_EQ(gWindowState.clientWidth, c.width) << c.settings;
-    EXPECT_EQ(gWindowState.clientHeight, c.height) << c.settings;
+    EXPECT_EQ(CurrentWindowState().clientWidth, c.width) << c.settings;
+    EXPECT_EQ(CurrentWindowState().clientHeight, c.height) << c.settings;
     EXPECT_EQ(bed.windows->windowTitle, c.title) << c.settings;
     EXPECT_EQ(bed.windows->windowed, c.windowed) << c.settings;
   }

@@ -112,16 +112,11 @@ class GameplayWorld {
     engine.AddSystem(objects = new RecordingSystem("GameObjectManager"));
     engine.AddSystem(graphics = new RecordingSystem("Graphics"));
     engine.AddSystem(sound = new RecordingSystem("Sound"));
-    input = std::make_unique<InputState>();
+    // The engine is new, so every record (flags, animation, shooters, theme, keys) starts afresh.
+    input = &engine.records.Get<InputState>();
     SetInputSource(0, &source);
     SetInputSource(1, &source);
-    ResetGameFlags();
-    ResetPlayerAnimation();
-    ResetShooterState();
-    CurrentLevelTheme().underwater = false;
-    CurrentLevelTheme().winter = false;
   }
-  ~GameplayWorld() { CurrentLevelTheme().underwater = false; }
 
   /// A player as the player factory makes it (scales of a Rooster unless changed).
   Player* AddPlayer(std::int32_t playerIndex, Vec3 position = {}) {
@@ -160,5 +155,5 @@ class GameplayWorld {
   RecordingSystem* objects = nullptr;
   RecordingSystem* graphics = nullptr;
   RecordingSystem* sound = nullptr;
-  std::unique_ptr<InputState> input;
+  InputState* input = nullptr;
 };

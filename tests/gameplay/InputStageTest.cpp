@@ -4,6 +4,7 @@
 
 #include "GameplayWorld.h"
 #include "platform/Gamepad.h"
+#include "platform/InputState.h"
 #include "platform/VirtualKeys.h"
 
 namespace {
@@ -11,33 +12,33 @@ namespace {
 struct JumpCase {
   const char* what;
   int key;       // held key, or -1
-  Gamepad* pad;  // pad with A held, or null
+  int pad;       // pad with A held (0 or 1), or -1
   bool held;
 };
 
 TEST(InputStage, EitherPlayersJumpCountsForTheBouncePads) {
   const JumpCase cases[] = {
-      {"nothing held", -1, nullptr, false},
-      {"W", 'W', nullptr, true},
-      {"Up arrow", VK_UP, nullptr, true},
-      {"a key that is not jump", 'S', nullptr, false},
-      {"pad 1 A", -1, &gamepad1, true},
-      {"pad 2 A", -1, &gamepad2, true},
+      {"nothing held", -1, -1, false},
+      {"W", 'W', -1, true},
+      {"Up arrow", VK_UP, -1, true},
+      {"a key that is not jump", 'S', -1, false},
+      {"pad 1 A", -1, 0, true},
+      {"pad 2 A", -1, 1, true},
   };
   constexpr int kA = static_cast<int>(GamepadButton::A);
   for (const JumpCase& c : cases) {
     GameplayWorld world;
     if (c.key >= 0) world.input->keys[c.key] = 1;
-    if (c.pad) c.pad->down[kA] = 1;
+    if (c.pad >= 0) world.input->pads[c.pad].down[kA] = 1;
     world.Refresh();
     EXPECT_EQ(CurrentCommands().AnyJumpHeld(), c.held) << c.what;
-    if (c.pad) c.pad->down[kA] = 0;
   }
 }
 
-TEST(InputStage, NoInputStateMeansNoKeys) {
+TEST(InputStage, AResetInputRecordHoldsNoKeys) {
   GameplayWorld world;
-  world.input.reset();
+  world.input->keys[std::uint8_t{'W'}] = 1;
+  *world.input = InputState{};
   world.Refresh();
   EXPECT_FALSE(CurrentCommands().AnyJumpHeld());
 }
@@ -58,10 +59,10 @@ TEST(InputStage, JumpPressesCountOncePerPressAndOnlyPadsRepeat) {
   EXPECT_EQ(CommandFor(0).jumpPresses, 2u) << "a new press";
   EXPECT_EQ(CommandFor(1).jumpPresses, 0u) << "player 2 pressed nothing";
 
-  gamepad2.down[static_cast<int>(GamepadButton::A)] = 1;
+  CurrentInput().pads[1].down[static_cast<int>(GamepadButton::A)] = 1;
   world.Refresh();
   EXPECT_TRUE(CommandFor(1).jumpRepeats);
-  gamepad2.down[static_cast<int>(GamepadButton::A)] = 0;
+  CurrentInput().pads[1].down[static_cast<int>(GamepadButton::A)] = 0;
 }
 
 /// A source that holds what the test tells it.

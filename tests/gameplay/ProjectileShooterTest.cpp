@@ -292,13 +292,13 @@ namespace {
 TEST_F(ProjectileShooterTest, PlayerTwosPadBChargesTwiceAndMakesBothThrows) {
   ProjectileShooter* shooter = MakeShooter(world.AddPlayer(1));
   const int b = static_cast<int>(GamepadButton::B);
-  gamepad2.down[b] = 1;
+  CurrentInput().pads[1].down[b] = 1;
   world.Refresh();
   CurrentShooterStates().players[1].throwPower = 0.05f;
   for (int i = 0; i < 5; ++i) shooter->Update(kFrame);
   EXPECT_NEAR(CurrentShooterStates().players[1].throwPower, 0.05f + 10 * 0.02f, 1e-5f)
       << "two charges a frame";
-  gamepad2.down[b] = 0;
+  CurrentInput().pads[1].down[b] = 0;
   world.Refresh();
   shooter->Update(kFrame);
   EXPECT_EQ(InFlight(), 1) << "the charged throw first";

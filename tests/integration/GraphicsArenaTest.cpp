@@ -13,7 +13,6 @@
 #include "graphics/Graphics.h"
 #include "integration/GraphicsScene.h"
 #include "integration/MatchSetup.h"
-#include "objects/Factories.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -24,12 +23,7 @@ using scene::Rgb;
 
 bool Ink(const Rgb& c) { return c.r < 10 && c.g < 10 && c.b < 10; }
 
-class GraphicsArenaTest : public testing::TestWithParam<int> {
- protected:
-  void SetUp() override { playerCount = PlayerFactory::playerCount; }
-  void TearDown() override { PlayerFactory::playerCount = playerCount; }
-  std::int32_t playerCount = 0;
-};
+class GraphicsArenaTest : public testing::TestWithParam<int> {};
 
 TEST_P(GraphicsArenaTest, TheArenaFillsTheFrameAndItsPlayersAreLabelled) {
   const int level = GetParam();

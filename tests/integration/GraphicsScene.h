@@ -16,7 +16,6 @@
 #include "graphics/ModelComponent.h"
 #include "objects/ComponentRegistry.h"
 #include "objects/GameObject.h"
-#include "objects/Factories.h"
 #include "objects/GameObjectFactory.h"
 #include "support/GameHarness.h"
 
@@ -55,18 +54,13 @@ inline char Dominant(const Rgb& c) {
 class GraphicsScene : public testing::Test {
  protected:
   void SetUp() override {
-    playerCount = PlayerFactory::playerCount;
     harness = std::make_unique<GameHarness>();
     graphics = dynamic_cast<Graphics*>(harness->FindSystem("Graphics"));
     ASSERT_NE(graphics, nullptr);
     if (!graphics->HasContext()) GTEST_SKIP() << "no OpenGL context under this display";
     ClearWorld();
   }
-  void TearDown() override {
-    harness.reset();
-    // The count's lowest bit tells the players apart in every later match of this process.
-    PlayerFactory::playerCount = playerCount;
-  }
+  void TearDown() override { harness.reset(); }
 
   /// Whatever the opening screens put into the world goes.
   void ClearWorld() {
@@ -137,7 +131,6 @@ class GraphicsScene : public testing::Test {
  protected:
   std::unique_ptr<GameHarness> harness;
   Graphics* graphics = nullptr;
-  std::int32_t playerCount = 0;
 };
 
 }  // namespace scene

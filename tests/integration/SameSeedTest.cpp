@@ -9,9 +9,6 @@
 
 #include "MatchSetup.h"
 #include "data/BuffPatterns.h"
-#include "gameplay/BuffGenerator.h"
-#include "gameplay/PlayerController.h"
-#include "gameplay/ProjectileShooter.h"
 #include "physics/Collision.h"
 #include "platform/VirtualKeys.h"
 
@@ -130,18 +127,10 @@ void Perform(GameHarness& h, const Cue& cue) {
   }
 }
 
-/// The state a new game process starts with, for what lives outside the engine.
-void ResetProcessState() {
-  ResetBuffGeneratorState();
-  ResetShooterState();
-  ResetPlayerAnimation();
-  ResetCollisionState(GameRandom::kDefaultSeed);
-}
-
 /// With a reference, the run stops at the first frame that differs from it.
 MatchRun PlayMatch(std::uint32_t seed, const MatchRun* reference = nullptr) {
-  ResetProcessState();
-  GameHarness h;
+  // No pixels are compared: the null back end runs the match without drawing it.
+  GameHarness h{Backend::kNull};
   h.engine().random.Seed(seed);
   MatchRun run;
   match::StartMatch(h, kNewLevel1, "Rooster", "Tiger");

@@ -4,7 +4,9 @@
 
 #include <memory>
 
+#include "engine/Engine.h"
 #include "objects/ObjectClasses.h"
+#include "objects/PlayerCount.h"
 
 namespace {
 template <typename T>
@@ -43,7 +45,7 @@ TEST(FactoriesTest, PlayersAreCountedAndNeverReset) {
   ASSERT_NE(factory, nullptr);
   Vec3 position;
   Vec3 scale{1.0f, 1.0f, 1.0f};
-  const std::int32_t before = PlayerFactory::playerCount;
+  const std::int32_t before = CurrentPlayerCount().created;
   std::unique_ptr<GameObject> first(factory->Create(&position, &scale, 0.0f, 1));
   std::unique_ptr<GameObject> second(factory->Create(&position, &scale, 0.0f, 0));
   std::unique_ptr<GameObject> third(factory->Create(&position, &scale, 0.0f, 0));
@@ -51,7 +53,23 @@ TEST(FactoriesTest, PlayersAreCountedAndNeverReset) {
   EXPECT_EQ(static_cast<Player*>(second.get())->playerIndex, before + 1);
   EXPECT_EQ(static_cast<Player*>(third.get())->playerIndex, before + 2);
   EXPECT_TRUE(first->isPlayer);
-  EXPECT_EQ(PlayerFactory::playerCount, before + 3);
+  EXPECT_EQ(CurrentPlayerCount().created, before + 3);
+}
+
+TEST(FactoriesTest, EachEngineCountsItsPlayersFromZero) {
+  RestoreFactories();  // an earlier test's shutdown may have deleted them
+  GameObjectFactory* factory = FindFactory("PlayerFactory");
+  ASSERT_NE(factory, nullptr);
+  Vec3 position;
+  Vec3 scale{1.0f, 1.0f, 1.0f};
+  for (int run = 0; run < 2; ++run) {
+    Engine engine;
+    for (std::int32_t expected : {0, 1}) {
+      std::unique_ptr<GameObject> player(factory->Create(&position, &scale, 0.0f, 0));
+      EXPECT_EQ(static_cast<Player*>(player.get())->playerIndex, expected) << run;
+    }
+    EXPECT_EQ(engine.records.Get<PlayerCount>().created, 2) << run;
+  }
 }
 
 TEST(FactoriesTest, EachCharacterGetsItsMultipliers) {

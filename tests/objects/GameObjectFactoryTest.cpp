@@ -142,8 +142,6 @@ TEST(GameObjectFactoryTest, LoadingALevelSetsTheTheme) {
     EXPECT_EQ(CurrentLevelTheme().underwater, c.underwater) << c.level;
     EXPECT_EQ(CurrentLevelTheme().winter, c.winter) << c.level;
   }
-  CurrentLevelTheme().underwater = false;
-  CurrentLevelTheme().winter = false;
 }
 
 TEST(GameObjectFactoryTest, LoadClearsTheWorldBeforeReading) {

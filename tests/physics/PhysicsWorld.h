@@ -65,8 +65,6 @@ constexpr float kFrame = 1.0f / 60.0f;
 class PhysicsWorld {
  public:
   PhysicsWorld() {
-    CurrentLevelTheme().underwater = false;
-    CurrentLevelTheme().winter = false;
     gDeltaTime = kFrame;
     ResetCollisionState(1234u);
     // A whole-game test earlier in this process may have shut the prototypes down.
@@ -87,8 +85,6 @@ class PhysicsWorld {
   }
   ~PhysicsWorld() {
     objects.clear();  // bodies leave the list while the physics system still exists
-    CurrentLevelTheme().underwater = false;
-    CurrentLevelTheme().winter = false;
   }
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;

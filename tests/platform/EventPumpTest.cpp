@@ -20,7 +20,7 @@ std::vector<int> KeyOverFrames(WindowTestbed& bed, int vk, int n) {
   std::vector<int> seen;
   for (int i = 0; i < n; ++i) {
     bed.Step();
-    seen.push_back(gInputState->keys[vk]);
+    seen.push_back(CurrentInput().keys[vk]);
   }
   return seen;
 }
@@ -52,7 +52,7 @@ TEST(EventPump, AReleaseInALaterFrameIsNotHeldBack) {
   bed.Step();
   PushKeyEvent('Y', false);
   bed.Step();
-  EXPECT_EQ(gInputState->keys[std::uint8_t{'Y'}], 0);
+  EXPECT_EQ(CurrentInput().keys[std::uint8_t{'Y'}], 0);
 }
 
 TEST(EventPump, OnlyTheTappedKeyWaitsTheOthersGoOnInOrder) {
@@ -65,12 +65,12 @@ TEST(EventPump, OnlyTheTappedKeyWaitsTheOthersGoOnInOrder) {
   PushKeyEvent('D', false);
   PushKeyEvent('A', true);
   bed.Step();
-  EXPECT_EQ(gInputState->keys[std::uint8_t{'W'}], 1);
-  EXPECT_EQ(gInputState->keys[std::uint8_t{'D'}], 0);
-  EXPECT_EQ(gInputState->keys[std::uint8_t{'A'}], 1);
+  EXPECT_EQ(CurrentInput().keys[std::uint8_t{'W'}], 1);
+  EXPECT_EQ(CurrentInput().keys[std::uint8_t{'D'}], 0);
+  EXPECT_EQ(CurrentInput().keys[std::uint8_t{'A'}], 1);
   bed.Step();
-  EXPECT_EQ(gInputState->keys[std::uint8_t{'W'}], 0);
-  EXPECT_EQ(gInputState->keys[std::uint8_t{'A'}], 1);
+  EXPECT_EQ(CurrentInput().keys[std::uint8_t{'W'}], 0);
+  EXPECT_EQ(CurrentInput().keys[std::uint8_t{'A'}], 1);
 
   std::vector<std::uint32_t> order;
   for (const Received& r : bed.overlay->WindowMessages()) {
@@ -86,8 +86,8 @@ TEST(EventPump, EveryQueuedEventIsTakenInOneFrame) {
   for (int i = 0; i < 500; ++i) PushMouseMotion(i % 1280, i % 720);
   PushKeyEvent(VK_SPACE, true);
   bed.Step();
-  EXPECT_EQ(gInputState->keys[VK_SPACE], 1);
-  EXPECT_EQ(gWindowState.cursorX, 499);
+  EXPECT_EQ(CurrentInput().keys[VK_SPACE], 1);
+  EXPECT_EQ(CurrentWindowState().cursorX, 499);
 }
 
 TEST(EventPump, TwoTapsInOneFrameStayInOrderWithoutLosingTheRelease) {

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <string>
 
+#include "engine/Engine.h"
+#include "platform/InputState.h"
 #include "support/WindowTestbed.h"
 
 namespace {
@@ -67,28 +69,30 @@ class VirtualPad {
 
 TEST(Gamepad, AHeldButtonAnswersOncePerPollToTheFirstCaller) {
   WindowTestbed bed;
+  Gamepad& pad1 = bed.input->pads[0];
   VirtualPad pad;
   ASSERT_NE(pad.joystick, nullptr) << SDL_GetError();
   pad.Button(SDL_CONTROLLER_BUTTON_A, true);
   bed.Step(2);
-  gamepad1.Poll();
-  EXPECT_EQ(gamepad1.down[static_cast<int>(GamepadButton::A)], 1);
-  EXPECT_EQ(gamepad1.state.Gamepad.wButtons, XINPUT_GAMEPAD_A);
-  EXPECT_TRUE(gamepad1.IsButtonPressedOnce(GamepadButton::A));
-  EXPECT_FALSE(gamepad1.IsButtonPressedOnce(GamepadButton::A));
-  EXPECT_FALSE(gamepad1.IsButtonPressedOnce(GamepadButton::B));
-  gamepad1.Poll();
-  EXPECT_TRUE(gamepad1.IsButtonPressedOnce(0));  // still held: once more after the next Poll
+  pad1.Poll();
+  EXPECT_EQ(pad1.down[static_cast<int>(GamepadButton::A)], 1);
+  EXPECT_EQ(pad1.state.Gamepad.wButtons, XINPUT_GAMEPAD_A);
+  EXPECT_TRUE(pad1.IsButtonPressedOnce(GamepadButton::A));
+  EXPECT_FALSE(pad1.IsButtonPressedOnce(GamepadButton::A));
+  EXPECT_FALSE(pad1.IsButtonPressedOnce(GamepadButton::B));
+  pad1.Poll();
+  EXPECT_TRUE(pad1.IsButtonPressedOnce(0));  // still held: once more after the next Poll
   pad.Button(SDL_CONTROLLER_BUTTON_A, false);
   bed.Step();
-  gamepad1.Poll();
-  EXPECT_FALSE(gamepad1.IsButtonPressedOnce(GamepadButton::A));
-  EXPECT_FALSE(gamepad1.IsButtonPressedOnce(-1));
-  EXPECT_FALSE(gamepad1.IsButtonPressedOnce(kGamepadButtonCount));
+  pad1.Poll();
+  EXPECT_FALSE(pad1.IsButtonPressedOnce(GamepadButton::A));
+  EXPECT_FALSE(pad1.IsButtonPressedOnce(-1));
+  EXPECT_FALSE(pad1.IsButtonPressedOnce(kGamepadButtonCount));
 }
 
 TEST(Gamepad, SticksPointUpAndTriggersRunTo255) {
   WindowTestbed bed;
+  Gamepad& pad1 = bed.input->pads[0];
   VirtualPad pad;
   ASSERT_NE(pad.joystick, nullptr);
   pad.Axis(SDL_CONTROLLER_AXIS_LEFTX, 20000);
@@ -96,18 +100,42 @@ TEST(Gamepad, SticksPointUpAndTriggersRunTo255) {
   pad.Axis(SDL_CONTROLLER_AXIS_RIGHTY, 32767);  // fully down
   pad.Axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767);
   bed.Step(2);
-  gamepad1.Poll();
-  const XInputGamepad& g = gamepad1.state.Gamepad;
+  pad1.Poll();
+  const XInputGamepad& g = pad1.state.Gamepad;
   EXPECT_EQ(g.sThumbLX, 20000);
   EXPECT_EQ(g.sThumbLY, 32767);
   EXPECT_EQ(g.sThumbRY, -32767);
   EXPECT_EQ(g.bLeftTrigger, 255);
   EXPECT_EQ(g.bRightTrigger, 0);  // a trigger at rest
-  EXPECT_FALSE(gamepad1.IsLeftStickInDeadZone());
+  EXPECT_FALSE(pad1.IsLeftStickInDeadZone());
+}
+
+TEST(Gamepad, TheInputRecordOwnsTheControllersItOpened) {
+  WindowTestbed bed;
+  VirtualPad pad;
+  ASSERT_NE(pad.joystick, nullptr) << SDL_GetError();
+  bed.Step(2);
+  const SDL_JoystickID id = SDL_JoystickInstanceID(pad.joystick);
+  XInputState state;
+  ASSERT_TRUE(ReadPadState(0, state));
+  ASSERT_NE(SDL_GameControllerFromInstanceID(id), nullptr);
+
+  // A reset of the records closes the controller rather than dropping its handle.
+  bed.engine->records.ResetAll();
+  EXPECT_FALSE(ReadPadState(0, state));
+  EXPECT_EQ(SDL_GameControllerFromInstanceID(id), nullptr);
+
+  // The start-up probe finds the pad still attached and opens it again.
+  testing::internal::CaptureStdout();
+  OpenInputDevices();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Controller 1 connected! \n");
+  EXPECT_TRUE(ReadPadState(0, state));
 }
 
 TEST(Gamepad, PadsAreNumberedInTheOrderTheyArePluggedIn) {
   WindowTestbed bed;
+  Gamepad& pad1 = bed.input->pads[0];
+  Gamepad& pad2 = bed.input->pads[1];
   XInputState state;
   EXPECT_FALSE(ReadPadState(0, state));
   EXPECT_FALSE(ReadPadState(1, state));
@@ -120,25 +148,25 @@ TEST(Gamepad, PadsAreNumberedInTheOrderTheyArePluggedIn) {
   VirtualPad second;
   second.Button(SDL_CONTROLLER_BUTTON_B, true);
   bed.Step(2);
-  gamepad2.Poll();
-  EXPECT_EQ(gamepad2.down[static_cast<int>(GamepadButton::B)], 1);
-  gamepad1.Poll();
-  EXPECT_EQ(gamepad1.down[static_cast<int>(GamepadButton::B)], 0);
+  pad2.Poll();
+  EXPECT_EQ(pad2.down[static_cast<int>(GamepadButton::B)], 1);
+  pad1.Poll();
+  EXPECT_EQ(pad1.down[static_cast<int>(GamepadButton::B)], 0);
 
   // Pulling the first out leaves the second where it was; a new pad takes the free index.
   first.Unplug();
   bed.Step();
   EXPECT_FALSE(ReadPadState(0, state));
   EXPECT_TRUE(ReadPadState(1, state));
-  gamepad1.Poll();
-  for (int i = 0; i < kGamepadButtonCount; ++i) EXPECT_EQ(gamepad1.down[i], 0);
-  EXPECT_EQ(gamepad1.state.Gamepad.sThumbLX, 0);
+  pad1.Poll();
+  for (int i = 0; i < kGamepadButtonCount; ++i) EXPECT_EQ(pad1.down[i], 0);
+  EXPECT_EQ(pad1.state.Gamepad.sThumbLX, 0);
 
   VirtualPad third;
   third.Button(SDL_CONTROLLER_BUTTON_X, true);
   bed.Step(2);
-  gamepad1.Poll();
-  EXPECT_EQ(gamepad1.down[static_cast<int>(GamepadButton::X)], 1);
+  pad1.Poll();
+  EXPECT_EQ(pad1.down[static_cast<int>(GamepadButton::X)], 1);
 
   // A third pad at once finds no index.
   VirtualPad fourth;

@@ -7,13 +7,15 @@
 #include <cmath>
 #include <string>
 
+#include "engine/Engine.h"
 #include "platform/Platform.h"
 #include "platform/VirtualKeys.h"
 
 namespace {
 
 TEST(InputState, ATriggeredKeyBlocksEveryTriggerUntilSomeRelease) {
-  InputState input;
+  Engine engine;
+  InputState& input = engine.records.Get<InputState>();
   input.keys[VK_RETURN] = 1;
   input.keys[std::uint8_t{'A'}] = 1;
   EXPECT_TRUE(IsKeyTriggered(VK_RETURN));
@@ -40,12 +42,10 @@ TEST(InputState, ProbesBothPadsOnceWithItsOwnLines) {
     }
     testing::internal::CaptureStdout();
     {
-      InputState input;
-      EXPECT_EQ(gInputState, &input);
+      Engine engine;
+      OpenInputDevices();
     }
     EXPECT_EQ(testing::internal::GetCapturedStdout(), c.output) << c.pads;
-    EXPECT_EQ(gInputState, nullptr);
-    CloseAllPads();
     while (SDL_NumJoysticks() > 0) SDL_JoystickDetachVirtual(0);
     StopPlatform();
   }

@@ -97,7 +97,7 @@ TEST(WindowsSystem, F11SwitchesOncePerPressAndAnnouncesTheNewSize) {
   Message toggle(MSG_TOGGLE_FULLSCREEN);
   bed.engine->SendToSystem("Windows", &toggle);
   EXPECT_EQ(bed.windows->windowed, 0);
-  EXPECT_EQ(gWindowState.clientWidth, desktop.w);
+  EXPECT_EQ(CurrentWindowState().clientWidth, desktop.w);
   EXPECT_EQ(bed.overlay->received.back().id, MSG_WINDOW_RESIZED);
   EXPECT_FALSE(bed.overlay->received.back().flag);
 }
@@ -152,11 +152,11 @@ TEST(WindowsSystem, AnyKeyOrButtonReleaseClearsTheSharedLatch) {
   // A click releases the latch too, so the held key triggers again.
   PushMouseButton(SDL_BUTTON_RIGHT, true, 10, 10);
   bed.Step();
-  EXPECT_EQ(gInputState->keys[VK_RBUTTON], 1);
+  EXPECT_EQ(CurrentInput().keys[VK_RBUTTON], 1);
   EXPECT_FALSE(IsKeyTriggered(VK_RETURN));
   PushMouseButton(SDL_BUTTON_RIGHT, false, 10, 10);
   bed.Step();
-  EXPECT_EQ(gInputState->keys[VK_RBUTTON], 0);
+  EXPECT_EQ(CurrentInput().keys[VK_RBUTTON], 0);
   EXPECT_TRUE(IsKeyTriggered(VK_RETURN));
 }
 

@@ -7,9 +7,6 @@
 #include "engine/Engine.h"
 #include "engine/GameRandom.h"
 #include "engine/System.h"
-#include "gameplay/GameFlags.h"
-#include "objects/Factories.h"
-#include "objects/LevelTheme.h"
 #include "platform/Gamepad.h"
 #include "platform/InputState.h"
 #include "platform/KeyMap.h"
@@ -30,14 +27,8 @@ int DeviceIndexOf(SDL_JoystickID id) {
 GameHarness::GameHarness(const char* windowsJson) : GameHarness(Backend::kWindow, windowsJson) {}
 
 GameHarness::GameHarness(Backend backend, const char* windowsJson) {
-  ResetGameFlags();
-  CurrentLevelTheme().underwater = false;
-  CurrentLevelTheme().winter = false;
-  // Each run starts like a fresh game: its first player is player 1 whatever ran before.
-  PlayerFactory::playerCount = 0;
-  gamepad1 = Gamepad(0);
-  gamepad2 = Gamepad(1);
-
+  // Each run is a fresh game: its new engine starts every state record afresh (first player is
+  // player 1, no flags, keys up), whatever ran before.
   GameOptions options;
   options.window = backend == Backend::kWindow;
   options.steppedClock = true;
@@ -60,8 +51,8 @@ GameHarness::GameHarness(Backend backend, const char* windowsJson) {
 }
 
 GameHarness::~GameHarness() {
+  // The engine's input record closed the pads it opened; the virtual ones go before SDL does.
   game_->Stop();
-  CloseAllPads();
   for (std::size_t i = 0; i < pads_.size(); ++i) DetachPad(static_cast<int>(i));
   game_.reset();
 }

@@ -46,8 +46,8 @@ Message* WindowRecorder::HandleMessage(Message* message) {
 void WindowRecorder::Update(float) {
   ++updates;
   if (pollPads) {
-    gamepad1.Poll();
-    gamepad2.Poll();
+    CurrentInput().pads[0].Poll();
+    CurrentInput().pads[1].Poll();
   }
 }
 
@@ -69,8 +69,6 @@ std::vector<Received> WindowRecorder::WindowMessages() const {
 
 WindowTestbed::WindowTestbed(const WindowSettings& settings) {
   gMessageBoxesEnabled = false;
-  gamepad1 = Gamepad(0);
-  gamepad2 = Gamepad(1);
   SetClock(&clock);
   if (!StartPlatform()) {
     SetClock(nullptr);
@@ -80,7 +78,8 @@ WindowTestbed::WindowTestbed(const WindowSettings& settings) {
   SDL_PumpEvents();
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   engine = new Engine();
-  input = new InputState();
+  OpenInputDevices();
+  input = &engine->records.Get<InputState>();
   windows = new WindowsSystem(settings);
   engine->AddSystem(windows);
   gameState = new WindowRecorder("GameStateManager");
@@ -100,7 +99,6 @@ WindowTestbed::WindowTestbed(const WindowSettings& settings) {
 WindowTestbed::~WindowTestbed() {
   engine->running = false;
   engine->ShutdownAllSystems();
-  delete input;
   delete engine;
   StopPlatform();
   SetClock(nullptr);
