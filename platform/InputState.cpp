@@ -33,7 +33,7 @@ bool IsKeyTriggered(int vk) {
 
 Vec3 GetMouseClientPosition() {
   GetWindowsHandle request;
-  if (Engine::Instance) Engine::Instance->SendToSystem("Windows", &request);
+  Engine::Deliver("Windows", &request);
   if (!request.hwnd) return {0.0f, 0.0f, 1.0f};
   return {static_cast<float>(CurrentWindowState().cursorX),
           static_cast<float>(CurrentWindowState().cursorY), 1.0f};

@@ -109,7 +109,7 @@ void WindowsSystem::ToggleFullScreen() {
   }
   SendVec2Bool resized(MSG_WINDOW_RESIZED, static_cast<float>(window.clientWidth),
                        static_cast<float>(window.clientHeight), windowed != 0);
-  if (Engine::Instance) Engine::Instance->Broadcast(&resized);
+  Engine::DeliverToAll(&resized);
 }
 
 Message* WindowsSystem::HandleMessage(Message* message) {
