@@ -28,7 +28,7 @@ bool IsTrail(const std::string& name, char player) {
 
 }  // namespace
 
-Graphics::Graphics() {
+Graphics::Graphics(bool drawing_) : drawing(drawing_) {
   std::cout << "Creating Graphics" << std::endl;
   GraphicsState& state = GraphicsRecord();
   state.playerModels[0] = state.playerModels[1] = nullptr;
@@ -87,7 +87,7 @@ void Graphics::Initialize() {
   Engine::Deliver("Windows", &init);
   window = init.hwnd;
   deviceContext = window;
-  SetGLReady(CreateContext());
+  SetGLReady(drawing && CreateContext());
   std::cout << "Initialize Graphics" << std::endl;
   spriteProgram = BuildProgram(spriteShader, "Source Files/shaders/basic.vs",
                                "Source Files/shaders/basic.fs");

@@ -23,7 +23,9 @@ class Model;
 
 class Graphics : public System {
  public:
-  Graphics();
+  /// drawing false: the null device of a game without a window. Sprites, frames and messages work
+  /// as ever; no context is asked for, so none is missed.
+  explicit Graphics(bool drawing = true);
   /// Deletes every model, then the context.
   ~Graphics() override;
   Graphics(const Graphics&) = delete;
@@ -70,6 +72,7 @@ class Graphics : public System {
 
  private:
   bool CreateContext();
+  bool drawing = true;
   void DestroyModel(Model* model);
   void DestroyAllModels();
   void DrawModels(float dt, const Mat3& view);

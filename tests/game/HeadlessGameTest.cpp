@@ -34,8 +34,12 @@ class UnsetVariable {
 TEST(HeadlessGame, AMatchRunsWithNoDisplaySet) {
   UnsetVariable display("DISPLAY");
   UnsetVariable wayland("WAYLAND_DISPLAY");
+  testing::internal::CaptureStdout();
   GameHarness h{Backend::kNull};
+  const std::string startUp = testing::internal::GetCapturedStdout();
   EXPECT_EQ(h.window(), nullptr);
+  // No window is asked for, so no context is missed.
+  EXPECT_EQ(startUp.find("pixel format"), std::string::npos) << startUp;
 
   match::StartMatch(h, 0, "Rooster", "Tiger");
   match::WaitForCountdown(h);
