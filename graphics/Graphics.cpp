@@ -28,7 +28,8 @@ bool IsTrail(const std::string& name, char player) {
 
 }  // namespace
 
-Graphics::Graphics() {
+Graphics::Graphics(std::int32_t antiAliasing) {
+  postProcessor.requestedSamples = antiAliasing;
   std::cout << "Creating Graphics" << std::endl;
   GraphicsState& state = GraphicsRecord();
   state.playerModels[0] = state.playerModels[1] = nullptr;

@@ -17,13 +17,15 @@
 #include "graphics/PostProcessor.h"
 #include "graphics/Shader.h"
 #include "graphics/TextRenderer.h"
+#include "platform/WindowSettings.h"
 
 class GameObject;
 class Model;
 
 class Graphics : public System {
  public:
-  Graphics();
+  /// antiAliasing: samples per pixel of the frame's target ("Anti-aliasing").
+  explicit Graphics(std::int32_t antiAliasing = kDefaultAntiAliasing);
   /// Deletes every model, then the context.
   ~Graphics() override;
   Graphics(const Graphics&) = delete;

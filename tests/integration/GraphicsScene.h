@@ -56,7 +56,7 @@ class GraphicsScene : public testing::Test {
  protected:
   void SetUp() override {
     playerCount = PlayerFactory::playerCount;
-    harness = std::make_unique<GameHarness>();
+    harness = std::make_unique<GameHarness>(WindowsJson());
     graphics = dynamic_cast<Graphics*>(harness->FindSystem("Graphics"));
     ASSERT_NE(graphics, nullptr);
     if (!graphics->HasContext()) GTEST_SKIP() << "no OpenGL context under this display";
@@ -67,6 +67,9 @@ class GraphicsScene : public testing::Test {
     // The count's lowest bit tells the players apart in every later match of this process.
     PlayerFactory::playerCount = playerCount;
   }
+
+  /// The "windows" settings the game starts with; null reads the game's own file.
+  virtual const char* WindowsJson() const { return nullptr; }
 
   /// Whatever the opening screens put into the world goes.
   void ClearWorld() {
