@@ -14,8 +14,8 @@ class PostProcessor {
   void Initialize();
   /// Start of a frame: the scene goes into the target (or the window), over the whole canvas.
   void BeginFrame();
-  /// Resolves the target into the window's framebuffer and binds the window for reading and
-  /// drawing, so whatever draws after the scene (the editor) goes straight to the window.
+  /// Resolves the target (if any) into the window's framebuffer and binds the window for reading
+  /// and drawing, so whatever draws after the scene (the editor) goes straight to the window.
   void EndFrame();
   /// Whether the scene is drawn off-screen.
   bool Multisampled() const { return framebuffer != 0; }

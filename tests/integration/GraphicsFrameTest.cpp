@@ -346,8 +346,9 @@ using namespace scene;
 
 class GraphicsOutlineTest : public GraphicsScene {};
 
-// The lines are a pixel wide on a pixel boundary: multisampled, each shows as half its colour over
-// what is beneath (green sprite or blue clear colour).
+// The lines are a pixel wide on a pixel boundary: drawn straight into the window each fills one
+// pixel row; multisampled, it shows as half its colour over what is beneath (green sprite or blue
+// clear colour) on two rows. The colour tests take either.
 bool Cyan(const Rgb& c) { return c.r < 60 && c.g > 190 && c.b > 100; }
 bool Red(const Rgb& c) { return c.r > 100 && c.g < 120; }
 
