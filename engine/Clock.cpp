@@ -1,5 +1,6 @@
 #include "engine/Clock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -13,7 +14,13 @@ std::uint64_t SystemClock::Counter() {
 std::uint64_t SystemClock::Frequency() { return 1000000000ull; }
 
 void SystemClock::SleepNs(std::uint64_t ns) {
-  std::this_thread::sleep_for(std::chrono::nanoseconds(ns));
+  const std::int64_t asked = static_cast<std::int64_t>(ns);
+  const std::int64_t planned = asked - lateNs;
+  const std::uint64_t start = Counter();
+  if (planned > 0) std::this_thread::sleep_for(std::chrono::nanoseconds(planned));
+  const std::int64_t slept = static_cast<std::int64_t>(Counter() - start);
+  // A slow average (an eighth of each error) so one odd wake-up does not swing the next sleep.
+  lateNs = std::clamp(lateNs + (slept - asked) / 8, std::int64_t{0}, kMostLateNs);
 }
 
 namespace {

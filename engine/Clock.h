@@ -19,7 +19,15 @@ class SystemClock : public Clock {
  public:
   std::uint64_t Counter() override;
   std::uint64_t Frequency() override;
+  /// Sleeps (never spins). The scheduler wakes a sleeper late, by a fraction of a millisecond on
+  /// a busy machine, which alone would hold a 60 Hz limiter near 58 frames per second; so each
+  /// sleep is shortened by the lateness learnt from the sleeps before it.
   void SleepNs(std::uint64_t ns) override;
+
+  /// The learnt lateness of a wake-up, in nanoseconds.
+  std::int64_t lateNs = 0;
+  /// The most lateness that is learnt: a longer stall (a suspended process) is not the norm.
+  static constexpr std::int64_t kMostLateNs = 2000000;
 };
 
 /// Virtual time for whole-game tests: it never waits; a sleep advances it instead, so the frame

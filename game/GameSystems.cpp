@@ -32,7 +32,7 @@ void RegisterGameSystems(Engine& engine, const WindowSettings& windowSettings) {
   engine.AddSystem(new GameObjectFactory());
   engine.AddSystem(new GameObjectManager());
   engine.AddSystem(new Physics());
-  engine.AddSystem(new Graphics(windowSettings.createWindow));
+  engine.AddSystem(new Graphics(windowSettings));
   engine.AddSystem(new BuffGenerator());
   engine.AddSystem(new HImGui());
   // The players' commands and the pause and F5 rules run around the window system's event pump.

@@ -1,5 +1,7 @@
 #include "game/WindowSettingsReader.h"
 
+#include <iostream>
+
 #include "data/JsonSerializer.h"
 
 WindowSettings ReadWindowSettings(JsonSerializer& settings) {
@@ -10,6 +12,15 @@ WindowSettings ReadWindowSettings(JsonSerializer& settings) {
   JsonSerializer::ReadIntMember(root, "Height", out.height, out.source);
   JsonSerializer::ReadStringMember(root, "Windows Title", out.title, out.source);
   JsonSerializer::ReadIntMember(root, "Screen Mode", out.screenMode, out.source);
+  std::int32_t samples = out.antiAliasing;
+  if (JsonSerializer::ReadIntMember(root, "Anti-aliasing", samples, out.source)) {
+    if (samples >= 0 && samples <= kMostAntiAliasing) {
+      out.antiAliasing = samples;
+    } else {
+      std::cout << out.source << ": \"Anti-aliasing\" " << samples << " is not 0 to "
+                << kMostAntiAliasing << "; " << out.antiAliasing << " is used" << std::endl;
+    }
+  }
   settings.Close();
   return out;
 }

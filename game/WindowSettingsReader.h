@@ -4,6 +4,7 @@
 
 class JsonSerializer;
 
-/// Reads "Width", "Height", "Windows Title" and "Screen Mode" (a missing or mistyped key prints
-/// one line and keeps its default) and closes the settings file.
+/// Reads "Width", "Height", "Windows Title", "Screen Mode" and "Anti-aliasing" (a missing or
+/// mistyped key, or a sample count out of range, prints one line and keeps its default) and
+/// closes the settings file.
 WindowSettings ReadWindowSettings(JsonSerializer& settings);

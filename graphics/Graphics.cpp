@@ -28,7 +28,8 @@ bool IsTrail(const std::string& name, char player) {
 
 }  // namespace
 
-Graphics::Graphics(bool drawing_) : drawing(drawing_) {
+Graphics::Graphics(const WindowSettings& settings) : drawing(settings.createWindow) {
+  postProcessor.requestedSamples = settings.antiAliasing;
   std::cout << "Creating Graphics" << std::endl;
   GraphicsState& state = GraphicsRecord();
   state.playerModels[0] = state.playerModels[1] = nullptr;

@@ -17,15 +17,17 @@
 #include "graphics/PostProcessor.h"
 #include "graphics/Shader.h"
 #include "graphics/TextRenderer.h"
+#include "platform/WindowSettings.h"
 
 class GameObject;
 class Model;
 
 class Graphics : public System {
  public:
-  /// drawing false: the null device of a game without a window. Sprites, frames and messages work
-  /// as ever; no context is asked for, so none is missed.
-  explicit Graphics(bool drawing = true);
+  /// From the window's settings: "Anti-aliasing" is the samples per pixel of the frame's target;
+  /// without a window (the null back end) no context is asked for, so none is missed, while
+  /// sprites, frames and messages work as ever.
+  explicit Graphics(const WindowSettings& settings = WindowSettings{});
   /// Deletes every model, then the context.
   ~Graphics() override;
   Graphics(const Graphics&) = delete;

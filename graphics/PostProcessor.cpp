@@ -15,7 +15,11 @@ void PostProcessor::Initialize() {
 
   GLint maxSamples = 0;
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-  samples = std::max(1, std::min(8, static_cast<int>(maxSamples)));
+  samples = std::min(requestedSamples, maxSamples);
+  if (samples < 2) {
+    samples = 0;
+    return;
+  }
   glGenFramebuffers(1, &framebuffer);
   glGenRenderbuffers(1, &renderbuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -32,6 +36,7 @@ void PostProcessor::Initialize() {
     glDeleteRenderbuffers(1, &renderbuffer);
     framebuffer = 0;
     renderbuffer = 0;
+    samples = 0;
   }
 }
 

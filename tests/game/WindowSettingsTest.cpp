@@ -24,21 +24,35 @@ TEST(WindowSettingsTest, MissingOrMistypedSettingsPrintOneLineEachAndUseTheDefau
     int height;
     const char* title;
     int windowed;
+    int antiAliasing;
     int lines;
   };
   const Case cases[] = {
-      {"{}", 1280, 720, "Critter Arena", 1, 4},
-      {"[1, 2]", 1280, 720, "Critter Arena", 1, 4},
-      {R"({"Width": "wide", "Height": 600, "Windows Title": 7, "Screen Mode": 0})", 1280, 600,
-       "Critter Arena", 1, 2},
-      {R"({"Width": -5, "Height": 100000, "Windows Title": "Small", "Screen Mode": 0})", 1280, 720,
-       "Small", 1, 2},
-      {R"({"Width": 800, "Height": 600, "Windows Title": "Ok", "Screen Mode": 0.5})", 800, 600,
-       "Ok", 1, 1},
+      {"{}", 1280, 720, "Critter Arena", 1, kDefaultAntiAliasing, 5},
+      {"[1, 2]", 1280, 720, "Critter Arena", 1, kDefaultAntiAliasing, 5},
+      {R"({"Width": "wide", "Height": 600, "Windows Title": 7, "Screen Mode": 0,
+           "Anti-aliasing": 4})",
+       1280, 600, "Critter Arena", 1, 4, 2},
+      {R"({"Width": -5, "Height": 100000, "Windows Title": "Small", "Screen Mode": 0,
+           "Anti-aliasing": 0})",
+       1280, 720, "Small", 1, 0, 2},
+      {R"({"Width": 800, "Height": 600, "Windows Title": "Ok", "Screen Mode": 0.5,
+           "Anti-aliasing": 8})",
+       800, 600, "Ok", 1, 8, 1},
+      {R"({"Width": 800, "Height": 600, "Windows Title": "Ok", "Screen Mode": 0,
+           "Anti-aliasing": "many"})",
+       800, 600, "Ok", 1, kDefaultAntiAliasing, 1},
+      {R"({"Width": 800, "Height": 600, "Windows Title": "Ok", "Screen Mode": 0,
+           "Anti-aliasing": -2})",
+       800, 600, "Ok", 1, kDefaultAntiAliasing, 1},
+      {R"({"Width": 800, "Height": 600, "Windows Title": "Ok", "Screen Mode": 0,
+           "Anti-aliasing": 64})",
+       800, 600, "Ok", 1, kDefaultAntiAliasing, 1},
   };
   for (const Case& c : cases) {
     testing::internal::CaptureStdout();
-    WindowTestbed bed(SettingsFrom(c.settings));
+    const WindowSettings settings = SettingsFrom(c.settings);
+    WindowTestbed bed(settings);
     const std::string output = testing::internal::GetCapturedStdout();
     int lines = 0;
     for (char ch : output) lines += ch == '\n';
@@ -47,6 +61,7 @@ TEST(WindowSettingsTest, MissingOrMistypedSettingsPrintOneLineEachAndUseTheDefau
     EXPECT_EQ(CurrentWindowState().clientHeight, c.height) << c.settings;
     EXPECT_EQ(bed.windows->windowTitle, c.title) << c.settings;
     EXPECT_EQ(bed.windows->windowed, c.windowed) << c.settings;
+    EXPECT_EQ(settings.antiAliasing, c.antiAliasing) << c.settings;
   }
 }
 

@@ -265,7 +265,13 @@ namespace {
 
 using namespace scene;
 
-class GraphicsTargetTest : public GraphicsScene {};
+class GraphicsTargetTest : public GraphicsScene {
+ protected:
+  const char* WindowsJson() const override {
+    return R"({"Width": 1280, "Height": 720, "Windows Title": "Critter Arena", "Screen Mode": 0,
+               "Anti-aliasing": 8})";
+  }
+};
 
 TEST_F(GraphicsTargetTest, TheFrameIsDrawnMultisampledAndResolved) {
   GLint most = 0;
@@ -280,6 +286,31 @@ TEST_F(GraphicsTargetTest, TheFrameIsDrawnMultisampledAndResolved) {
     return c.r > 70 && c.r < 230 && c.b > 20 && c.b < 190;
   });
   EXPECT_GT(blended, 100);
+}
+
+TEST(GraphicsTargetSamplesTest, TheSettingPicksTheTargetOrTheWindow) {
+  for (const int asked : {0, 1, 2, 4, 8}) {
+    const std::string json =
+        R"({"Width": 1280, "Height": 720, "Windows Title": "Critter Arena", "Screen Mode": 0,
+            "Anti-aliasing": )" + std::to_string(asked) + "}";
+    GameHarness harness(json.c_str());
+    auto* graphics = dynamic_cast<Graphics*>(harness.FindSystem("Graphics"));
+    ASSERT_NE(graphics, nullptr);
+    if (!graphics->HasContext()) GTEST_SKIP() << "no OpenGL context under this display";
+    GLint most = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &most);
+    const int expected = std::min(asked, static_cast<int>(most));
+    EXPECT_EQ(graphics->postProcessor.Multisampled(), expected >= 2) << asked;
+    EXPECT_EQ(graphics->postProcessor.samples, expected >= 2 ? expected : 0) << asked;
+    // Either way the frame reaches the window whole.
+    Message destroy(MSG_DESTROY_ALL);
+    harness.engine().SendToSystem("GameObjectManager", &destroy);
+    FrameImage image;
+    RequestFrameCapture(&image);
+    harness.Step(1);
+    ASSERT_EQ(image.width, 1280) << asked;
+    EXPECT_EQ(GraphicsScene::Count(image, 0, 0, 1280, 720, IsClearColour), 1280 * 720) << asked;
+  }
 }
 
 TEST(GraphicsWindowSizeTest, ASmallerWindowShowsTheWholeCanvasScaled) {
@@ -315,8 +346,9 @@ using namespace scene;
 
 class GraphicsOutlineTest : public GraphicsScene {};
 
-// The lines are a pixel wide on a pixel boundary: multisampled, each shows as half its colour over
-// what is beneath (green sprite or blue clear colour).
+// The lines are a pixel wide on a pixel boundary: drawn straight into the window each fills one
+// pixel row; multisampled, it shows as half its colour over what is beneath (green sprite or blue
+// clear colour) on two rows. The colour tests take either.
 bool Cyan(const Rgb& c) { return c.r < 60 && c.g > 190 && c.b > 100; }
 bool Red(const Rgb& c) { return c.r > 100 && c.g < 120; }
 

@@ -54,13 +54,16 @@ inline char Dominant(const Rgb& c) {
 class GraphicsScene : public testing::Test {
  protected:
   void SetUp() override {
-    harness = std::make_unique<GameHarness>();
+    harness = std::make_unique<GameHarness>(WindowsJson());
     graphics = dynamic_cast<Graphics*>(harness->FindSystem("Graphics"));
     ASSERT_NE(graphics, nullptr);
     if (!graphics->HasContext()) GTEST_SKIP() << "no OpenGL context under this display";
     ClearWorld();
   }
   void TearDown() override { harness.reset(); }
+
+  /// The "windows" settings the game starts with; null reads the game's own file.
+  virtual const char* WindowsJson() const { return nullptr; }
 
   /// Whatever the opening screens put into the world goes.
   void ClearWorld() {
