@@ -44,10 +44,11 @@ bool SpriteBatch::Visible(const Mat3& camera, const Mat3& transform) {
 
 bool SpriteBatch::Add(GLuint program, GLuint texture, bool opaqueTexture, const Mat3& transform,
                       const float uv[8], const float tint[4]) {
-  if (!Visible(camera, transform)) return false;
-  const bool opaque = opaqueTexture && tint[3] == 1.0f;
-  if (runs.empty() || runs.back().program != program || runs.back().texture != texture ||
-      runs.back().opaque != opaque || !runs.back().after.empty()) {
+  if (!oneByOne && !Visible(camera, transform)) return false;
+  const bool opaque = !oneByOne && opaqueTexture && tint[3] == 1.0f;
+  if (oneByOne || runs.empty() || runs.back().program != program ||
+      runs.back().texture != texture || runs.back().opaque != opaque ||
+      !runs.back().after.empty()) {
     Run run;
     run.program = program;
     run.texture = texture;

@@ -37,8 +37,14 @@ class SpriteBatch {
 
   /// Quads queued and not yet drawn.
   std::size_t Pending() const { return quadCount; }
+  /// Draw calls the queued quads will take.
+  std::size_t PendingRuns() const { return runs.size(); }
   /// Draw calls the last flush issued for sprites.
   std::size_t LastDrawCalls() const { return lastDrawCalls; }
+
+  /// Every sprite drawn in a call of its own, blended and never culled: the plain way, kept to
+  /// check that batching leaves the frame as it was.
+  bool oneByOne = false;
 
  private:
   struct Run {
