@@ -33,8 +33,8 @@ class Model {
   void LoadTexture(const std::string& imagePath, const char* animationPath);
   /// Shows frame i; an index outside the frames leaves the model unchanged.
   void SetFrame(int i);
-  /// Advances the animation, picks the tint and queues the quad into batch, seen through its camera (and the editor's
-  /// outlines after it); the batch draws it when flushed.
+  /// Advances the animation, picks the tint and queues the quad (and the editor's outlines
+  /// after it) into batch, which culls it against its camera and draws it when flushed.
   void Draw(SpriteBatch& batch);
   /// The same, drawn at once on its own.
   void Draw(const Mat3& camera);

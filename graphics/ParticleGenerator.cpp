@@ -95,6 +95,11 @@ void ParticleGenerator::Draw() {
   instances.clear();
   for (const Particle& p : particles) {
     if (p.life <= 0.0f) continue;
+    // A speck wholly off the 1280 x 720 canvas shows nothing (half its size plus a pixel).
+    if (p.position[0] < -5.0f || p.position[0] > 1285.0f || p.position[1] < -5.0f ||
+        p.position[1] > 725.0f) {
+      continue;
+    }
     instances.insert(instances.end(), p.position, p.position + 2);
     instances.insert(instances.end(), p.colour, p.colour + 4);
   }

@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <iostream>
 
 #include "graphics/GLContext.h"
@@ -24,6 +25,23 @@ void GlyphQuad(const Character& ch, const Character& capitalH, float x, float y,
 float AdvancePen(const Character& ch, float x, float scale) {
   return x + static_cast<float>(ch.advance >> 6) * scale;
 }
+
+namespace {
+
+/// Whether the glyph's quad lies wholly outside the 1280 x 720 canvas (a pixel of slack).
+bool OffCanvas(const float quad[24]) {
+  float low[2] = {quad[0], quad[1]};
+  float high[2] = {quad[0], quad[1]};
+  for (int v = 1; v < 6; ++v) {
+    for (int axis = 0; axis < 2; ++axis) {
+      low[axis] = std::min(low[axis], quad[4 * v + axis]);
+      high[axis] = std::max(high[axis], quad[4 * v + axis]);
+    }
+  }
+  return high[0] < -1.0f || low[0] > 1281.0f || high[1] < -1.0f || low[1] > 721.0f;
+}
+
+}  // namespace
 
 const Character& TextRenderer::Glyph(char c) const {
   static const Character kNone;
@@ -115,9 +133,10 @@ void TextRenderer::RenderText(std::string text, float x, float y, float scale, V
     if (ch.textureId == 0) continue;
     float quad[24];
     GlyphQuad(ch, capitalH, x, y, scale, quad);
+    x = AdvancePen(ch, x, scale);
+    if (OffCanvas(quad)) continue;
     vertices.insert(vertices.end(), quad, quad + 24);
     glyphTextures.push_back(ch.textureId);
-    x = AdvancePen(ch, x, scale);
   }
   glUseProgram(program);
   glEnable(GL_BLEND);
