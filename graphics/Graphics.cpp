@@ -224,7 +224,7 @@ Message* Graphics::HandleMessage(Message* message) {
   return message;
 }
 
-void Graphics::DrawModels(float dt, const Mat3& view) {
+void Graphics::DrawModels(float dt) {
   Model** playerModels = GraphicsRecord().playerModels;
   for (Model* model : models) {
     GameObject* object = OwnerOf(model);
@@ -232,10 +232,12 @@ void Graphics::DrawModels(float dt, const Mat3& view) {
       const int side = PlayerSide(object);
       if (side >= 0) {
         playerModels[side] = model;
-        const float x = model->transform.m[6];
-        const float y = model->transform.m[7];
-        textRenderer.RenderText(side == 0 ? "P1" : "P2", PixelX(x, 9.8), PixelY(y, 11.5), 0.5f,
-                                Vec3{0.0f, 0.0f, 0.0f});
+        const float x = PixelX(model->transform.m[6], 9.8);
+        const float y = PixelY(model->transform.m[7], 11.5);
+        // The label goes under its own sprite and over those before it, as drawn in turn.
+        spriteBatch.Then([this, side, x, y] {
+          textRenderer.RenderText(side == 0 ? "P1" : "P2", x, y, 0.5f, Vec3{0.0f, 0.0f, 0.0f});
+        });
       }
     }
     const bool hpBar = model->name == "HP";
@@ -256,7 +258,7 @@ void Graphics::DrawModels(float dt, const Mat3& view) {
                     0.5f, 0.5f);
       }
     }
-    if (model->visible) model->Draw(view);
+    if (model->visible) model->Draw(spriteBatch);
   }
 }
 
@@ -284,8 +286,9 @@ void Graphics::Update(float dt) {
   // Equal z-orders may come out in either order.
   std::sort(models.begin(), models.end(),
             [](const Model* a, const Model* b) { return a->zOrder < b->zOrder; });
-  const Mat3 view = camera.view;
-  DrawModels(dt, view);
+  spriteBatch.Begin(camera.view);
+  DrawModels(dt);
+  spriteBatch.Flush();
   DrawCaption(dt);
   trailGenerator1.Draw();
   trailGenerator2.Draw();

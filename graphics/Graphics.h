@@ -16,6 +16,7 @@
 #include "graphics/ParticleGenerator.h"
 #include "graphics/PostProcessor.h"
 #include "graphics/Shader.h"
+#include "graphics/SpriteBatch.h"
 #include "graphics/TextRenderer.h"
 #include "platform/WindowSettings.h"
 
@@ -66,6 +67,8 @@ class Graphics : public System {
   std::vector<Model*> models;
   Camera camera;
   TextRenderer textRenderer;
+  /// The frame's sprites, drawn in runs that share a texture.
+  SpriteBatch spriteBatch;
   /// Last MSG_SET_PAUSE value; trails are emitted only while it is 0.
   std::int32_t paused = 0;
   /// 0 none, 1 "Speed x2", 2 "Scale Up", 3 "Scale Down".
@@ -77,7 +80,7 @@ class Graphics : public System {
   bool drawing = true;
   void DestroyModel(Model* model);
   void DestroyAllModels();
-  void DrawModels(float dt, const Mat3& view);
+  void DrawModels(float dt);
   void DrawCaption(float dt);
   void SaveScreenshot();
 

@@ -9,6 +9,7 @@
 #include "graphics/GLContext.h"
 #include "graphics/GraphicsState.h"
 #include "graphics/ModelComponent.h"
+#include "graphics/SpriteBatch.h"
 #include "objects/GameObject.h"
 
 namespace {
@@ -45,44 +46,13 @@ Model::Model() : id(GraphicsRecord().modelCount++) { outlines.emplace_back(); }
 Model::~Model() {
   if (component) component->model = nullptr;
   if (!GLReady()) return;
-  if (vertexArray) glDeleteVertexArrays(1, &vertexArray);
-  if (positionBuffer) glDeleteBuffers(1, &positionBuffer);
-  if (elementBuffer) glDeleteBuffers(1, &elementBuffer);
-  if (texCoordBuffer) glDeleteBuffers(1, &texCoordBuffer);
   if (texture) glDeleteTextures(1, &texture);
 }
 
 void Model::SetupBuffers() {
   transform = Mat3::Identity();
   if (!GLReady()) return;
-  std::vector<float> flat;
-  for (const auto& corner : corners) {
-    flat.push_back(corner.first);
-    flat.push_back(corner.second);
-  }
-  glGenVertexArrays(1, &vertexArray);
-  glBindVertexArray(vertexArray);
-  glGenBuffers(1, &positionBuffer);
-  glGenBuffers(1, &elementBuffer);
-  glBindBuffer(GL_ARRAY_BUFFER, positionBuffer);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(flat.size() * sizeof(float)),
-               flat.data(), GL_STATIC_DRAW);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
-  glEnableVertexAttribArray(0);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, elementBuffer);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(int)),
-               indices.data(), GL_STATIC_DRAW);
-  glBindBuffer(GL_ARRAY_BUFFER, 0);
   for (DebugBox& box : outlines) box.Setup();
-  // The lines' setup unbound every array; the texture load adds attribute 1 to ours.
-  glBindVertexArray(vertexArray);
-}
-
-void Model::UploadFrame(const AnimationFrame& frame) {
-  if (!GLReady() || texCoordBuffer == 0) return;
-  glBindBuffer(GL_ARRAY_BUFFER, texCoordBuffer);
-  glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof(frame.uv), frame.uv);
-  glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
 void Model::LoadTexture(const std::string& imagePath, const char* animationPath) {
@@ -91,9 +61,15 @@ void Model::LoadTexture(const std::string& imagePath, const char* animationPath)
   int height = 0;
   int channels = 0;
   stbi_uc* pixels = stbi_load(imagePath.c_str(), &width, &height, &channels, 4);
+  opaqueTexture = false;
   if (pixels) {
     imageWidth = width;
     imageHeight = height;
+    opaqueTexture = true;
+    const std::size_t texels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    for (std::size_t i = 0; i < texels && opaqueTexture; ++i) {
+      opaqueTexture = pixels[4 * i + 3] == 255;
+    }
   } else {
     std::cout << "Texture \"" << imagePath << "\" cannot be loaded (" << stbi_failure_reason()
               << "); the sprite is drawn without it." << std::endl;
@@ -107,22 +83,11 @@ void Model::LoadTexture(const std::string& imagePath, const char* animationPath)
     frames.assign(1, WholeImageFrame());
   }
 
-  if (GLReady()) {
-    // Without frames (a missing animation file) the quad still gets defined coordinates.
-    const AnimationFrame first = frames.empty() ? WholeImageFrame() : frames[0];
-    if (texCoordBuffer == 0) {
-      if (vertexArray) glBindVertexArray(vertexArray);
-      glGenBuffers(1, &texCoordBuffer);
-      glBindBuffer(GL_ARRAY_BUFFER, texCoordBuffer);
-      glBufferData(GL_ARRAY_BUFFER, sizeof(first.uv), first.uv, GL_DYNAMIC_DRAW);
-      glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
-      glEnableVertexAttribArray(1);
-      glBindVertexArray(0);
-      glBindBuffer(GL_ARRAY_BUFFER, 0);
-    } else if (!frames.empty()) {
-      UploadFrame(first);
-    }
+  // Without frames (a missing animation file) the quad keeps the coordinates it has: the whole
+  // image at first.
+  if (!frames.empty()) shownFrame = frames[0];
 
+  if (GLReady()) {
     // A reload replaces the texture instead of leaking the old one.
     if (texture) glDeleteTextures(1, &texture);
     glGenTextures(1, &texture);
@@ -149,7 +114,7 @@ void Model::LoadTexture(const std::string& imagePath, const char* animationPath)
 void Model::SetFrame(int i) {
   if (i < 0 || static_cast<std::size_t>(i) >= frames.size()) return;
   currentFrame = static_cast<unsigned int>(i);
-  UploadFrame(frames[currentFrame]);
+  shownFrame = frames[currentFrame];
 }
 
 void Model::StepAnimation() {
@@ -197,33 +162,23 @@ void Model::PickTint(float tint[4]) {
   }
 }
 
-void Model::Draw(const Mat3& camera) {
+void Model::Draw(SpriteBatch& batch) {
   StepAnimation();
   float tint[4];
   PickTint(tint);
   if (!GLReady()) return;
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   // Program 0 means the sprite program failed to build (its log was printed); drawing with it
   // would be the fixed pipeline, putting the quad in the wrong place.
-  if (program != 0) {
-    glBindVertexArray(vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, positionBuffer);
-    glBindBuffer(GL_ARRAY_BUFFER, texCoordBuffer);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, elementBuffer);
-    glUseProgram(program);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glUniformMatrix3fv(glGetUniformLocation(program, "trans"), 1, GL_FALSE, transform.m);
-    glUniformMatrix3fv(glGetUniformLocation(program, "camera"), 1, GL_FALSE, camera.m);
-    glUniform4fv(glGetUniformLocation(program, "damage"), 1, tint);
-    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
-    glUseProgram(0);
-    glBindVertexArray(0);
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-    glBindTexture(GL_TEXTURE_2D, 0);
-  }
-  DrawOutlines();
+  if (program != 0) batch.Add(program, texture, opaqueTexture, transform, shownFrame.uv, tint);
+  const DebugDrawSettings& debug = CurrentDebugDrawSettings();
+  if (debug.modelBoxes || debug.collisionBoxes) batch.Then([this] { DrawOutlines(); });
+}
+
+void Model::Draw(const Mat3& camera) {
+  SpriteBatch batch;
+  batch.Begin(camera);
+  Draw(batch);
+  batch.Flush();
 }
 
 void Model::DrawOutlines() {

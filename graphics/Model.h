@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "graphics/AnimationFile.h"
@@ -15,6 +14,7 @@
 #include "graphics/Mat3.h"
 
 class ModelComponent;
+class SpriteBatch;
 
 class Model {
  public:
@@ -25,15 +25,18 @@ class Model {
   Model(const Model&) = delete;
   Model& operator=(const Model&) = delete;
 
-  /// Creates the vertex array, the corner and index buffers and the outline's lines; leaves the
-  /// vertex array bound for the texture load; the transform becomes the identity.
+  /// Builds the outline's lines; the transform becomes the identity. The quad itself needs no
+  /// buffers of its own: the frame's sprite batch holds every sprite's corners.
   void SetupBuffers();
   /// Loads the PNG as RGBA; frames from the animation file, or one frame of the whole image when
   /// animationPath is null.
   void LoadTexture(const std::string& imagePath, const char* animationPath);
   /// Shows frame i; an index outside the frames leaves the model unchanged.
   void SetFrame(int i);
-  /// Advances the animation, picks the tint and draws the quad (and the editor's outlines).
+  /// Advances the animation, picks the tint and queues the quad (and the editor's outlines
+  /// after it) into batch, which culls it against its camera and draws it when flushed.
+  void Draw(SpriteBatch& batch);
+  /// The same, drawn at once on its own.
   void Draw(const Mat3& camera);
 
   /// How many models have been made in this process (the next id).
@@ -47,18 +50,16 @@ class Model {
   std::int32_t animationPaused = 0;
   std::uint8_t hitFlash = 0;
   std::uint8_t visible = 1;
-  std::vector<std::pair<float, float>> corners{
-      {-0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}, {-0.5f, -0.5f}};
-  std::vector<int> indices{0, 1, 2, 2, 3, 0};
   std::vector<DebugBox> outlines;
   ModelComponent* component = nullptr;
   std::uint8_t playOnce = 0;
   std::uint8_t playOnceDone = 0;
-  GLuint elementBuffer = 0;
-  GLuint positionBuffer = 0;
-  GLuint vertexArray = 0;
-  GLuint texCoordBuffer = 0;
   unsigned int currentFrame = 0;
+  /// The texture coordinates on show (the frame last set; the animation step may move
+  /// currentFrame ahead of it).
+  AnimationFrame shownFrame = WholeImageFrame();
+  /// Every texel of the texture is fully opaque, so the quad needs no blending.
+  bool opaqueTexture = false;
   float frameTimer = 0.0f;
   float flashTimer = 0.0f;
   std::vector<AnimationFrame> frames;
@@ -73,7 +74,6 @@ class Model {
   /// The "damage" tint of this draw; runs the hit flash's timer and the shared pulse.
   void PickTint(float tint[4]);
   void DrawOutlines();
-  void UploadFrame(const AnimationFrame& frame);
 
   int textureLoads = 0;
 };

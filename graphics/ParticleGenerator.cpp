@@ -30,6 +30,21 @@ void ParticleGenerator::Initialize(const std::string& texturePath) {
                             0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 1.0f,
                             1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 0.0f, 1.0f, 0.0f};
     CreateQuadBuffers(quad, sizeof(quad), vertexArray, vertexBuffer);
+    // Each living particle is one instance of the quad: its position and its colour.
+    glGenBuffers(1, &instanceBuffer);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    const GLsizei stride = kFloatsPerInstance * sizeof(float);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(2 * sizeof(float)));
+    for (GLuint i = 1; i <= 2; ++i) {
+      glEnableVertexAttribArray(i);
+      glVertexAttribDivisor(i, 1);
+    }
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    projectionAt = glGetUniformLocation(program, "projection");
   }
   particles.assign(amount, Particle{});
 }
@@ -77,20 +92,31 @@ void ParticleGenerator::Emit(float dt, float x, float y, float offsetX, float of
 
 void ParticleGenerator::Draw() {
   if (!GLReady() || vertexArray == 0 || program == 0) return;
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-  glUseProgram(program);
-  const GLint projectionAt = glGetUniformLocation(program, "projection");
-  const GLint offsetAt = glGetUniformLocation(program, "offset");
-  const GLint colorAt = glGetUniformLocation(program, "color");
-  glActiveTexture(GL_TEXTURE0);
+  instances.clear();
   for (const Particle& p : particles) {
     if (p.life <= 0.0f) continue;
+    // A speck wholly off the 1280 x 720 canvas shows nothing (half its size plus a pixel).
+    if (p.position[0] < -5.0f || p.position[0] > 1285.0f || p.position[1] < -5.0f ||
+        p.position[1] > 725.0f) {
+      continue;
+    }
+    instances.insert(instances.end(), p.position, p.position + 2);
+    instances.insert(instances.end(), p.colour, p.colour + 4);
+  }
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+  if (!instances.empty()) {
+    glUseProgram(program);
     glUniformMatrix4fv(projectionAt, 1, GL_FALSE, projection);
-    glUniform2fv(offsetAt, 1, p.position);
-    glUniform4fv(colorAt, 1, p.colour);
+    glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, textureHolder.texture);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(float)),
+                 instances.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindVertexArray(vertexArray);
-    glDrawArrays(GL_TRIANGLES, 0, 6);
+    // Instances are drawn in order, as the particles were one by one.
+    glDrawArraysInstanced(GL_TRIANGLES, 0, 6,
+                          static_cast<GLsizei>(instances.size() / kFloatsPerInstance));
     glBindVertexArray(0);
   }
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

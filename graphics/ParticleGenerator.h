@@ -29,7 +29,7 @@ class ParticleGenerator {
   void Initialize(const std::string& texturePath);
   /// Spawns two particles near (x + offsetX, y + offsetY) and ages every particle by dt.
   void Emit(float dt, float x, float y, float offsetX, float offsetY);
-  /// Draws the living particles, additively.
+  /// Draws the living particles, additively, in one instanced draw.
   void Draw();
   /// Every particle dies.
   void Reset();
@@ -48,6 +48,13 @@ class ParticleGenerator {
   std::mt19937 loneRandom{GameRandom::kDefaultSeed};
 
  private:
+  /// Per instance: position (2) and colour (4).
+  static constexpr int kFloatsPerInstance = 6;
+
   unsigned int FirstFree() const;
   GLuint vertexBuffer = 0;
+  GLuint instanceBuffer = 0;
+  GLint projectionAt = -1;
+  /// The living particles of the frame being drawn, kept to reuse its storage.
+  std::vector<float> instances;
 };

@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <iostream>
 
 #include "graphics/GLContext.h"
@@ -24,6 +25,23 @@ void GlyphQuad(const Character& ch, const Character& capitalH, float x, float y,
 float AdvancePen(const Character& ch, float x, float scale) {
   return x + static_cast<float>(ch.advance >> 6) * scale;
 }
+
+namespace {
+
+/// Whether the glyph's quad lies wholly outside the 1280 x 720 canvas (a pixel of slack).
+bool OffCanvas(const float quad[24]) {
+  float low[2] = {quad[0], quad[1]};
+  float high[2] = {quad[0], quad[1]};
+  for (int v = 1; v < 6; ++v) {
+    for (int axis = 0; axis < 2; ++axis) {
+      low[axis] = std::min(low[axis], quad[4 * v + axis]);
+      high[axis] = std::max(high[axis], quad[4 * v + axis]);
+    }
+  }
+  return high[0] < -1.0f || low[0] > 1281.0f || high[1] < -1.0f || low[1] > 721.0f;
+}
+
+}  // namespace
 
 const Character& TextRenderer::Glyph(char c) const {
   static const Character kNone;
@@ -89,6 +107,10 @@ void TextRenderer::Initialize(const std::string& fontPath) {
     glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindVertexArray(0);
+    if (program != 0) {
+      projectionAt = glGetUniformLocation(program, "projection");
+      colorAt = glGetUniformLocation(program, "textColor");
+    }
   }
   for (float& value : projection) value = 0.0f;
   projection[0] = 2.0f / 1280.0f;
@@ -101,24 +123,41 @@ void TextRenderer::Initialize(const std::string& fontPath) {
 
 void TextRenderer::RenderText(std::string text, float x, float y, float scale, Vec3 color) {
   if (!GLReady() || vertexArray == 0 || program == 0) return;
-  glUseProgram(program);
-  glEnable(GL_BLEND);
-  glUniformMatrix4fv(glGetUniformLocation(program, "projection"), 1, GL_FALSE, projection);
-  glUniform3f(glGetUniformLocation(program, "textColor"), color.x, color.y, color.z);
-  glActiveTexture(GL_TEXTURE0);
-  glBindVertexArray(vertexArray);
+  // Every glyph's quad goes into one buffer; a glyph then costs a texture bind and a draw, and
+  // a run of equal glyphs one draw.
+  vertices.clear();
+  glyphTextures.clear();
   const Character& capitalH = Glyph('H');
   for (const char c : text) {
     const Character& ch = Glyph(c);
     if (ch.textureId == 0) continue;
-    float vertices[24];
-    GlyphQuad(ch, capitalH, x, y, scale, vertices);
-    glBindTexture(GL_TEXTURE_2D, ch.textureId);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof(vertices), vertices);
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
-    glDrawArrays(GL_TRIANGLES, 0, 6);
+    float quad[24];
+    GlyphQuad(ch, capitalH, x, y, scale, quad);
     x = AdvancePen(ch, x, scale);
+    if (OffCanvas(quad)) continue;
+    vertices.insert(vertices.end(), quad, quad + 24);
+    glyphTextures.push_back(ch.textureId);
+  }
+  glUseProgram(program);
+  glEnable(GL_BLEND);
+  glUniformMatrix4fv(projectionAt, 1, GL_FALSE, projection);
+  glUniform3f(colorAt, color.x, color.y, color.z);
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(vertexArray);
+  if (!glyphTextures.empty()) {
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)),
+                 vertices.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    std::size_t first = 0;
+    while (first < glyphTextures.size()) {
+      std::size_t end = first + 1;
+      while (end < glyphTextures.size() && glyphTextures[end] == glyphTextures[first]) ++end;
+      glBindTexture(GL_TEXTURE_2D, glyphTextures[first]);
+      glDrawArrays(GL_TRIANGLES, static_cast<GLint>(6 * first),
+                   static_cast<GLsizei>(6 * (end - first)));
+      first = end;
+    }
   }
   glBindVertexArray(0);
   glBindTexture(GL_TEXTURE_2D, 0);

@@ -1,12 +1,13 @@
 #pragma once
-// Short ASCII strings drawn with one textured quad per character: the player labels, the
-// power-up captions and the editor's object names. The first 128 codes of the game font are
-// rasterised once at start-up, one small texture per glyph.
+// Short ASCII strings drawn with one textured quad per character, a string's quads in one
+// buffer: the player labels, the power-up captions and the editor's object names. The first 128
+// codes of the game font are rasterised once at start-up, one small texture per glyph.
 #include <GL/glew.h>
 
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/Vec3.h"
 #include "graphics/Shader.h"
@@ -48,4 +49,11 @@ class TextRenderer {
   GLuint vertexArray = 0;
   GLuint vertexBuffer = 0;
   GLuint program = 0;
+
+ private:
+  GLint projectionAt = -1;
+  GLint colorAt = -1;
+  /// The string being drawn: its quads and each quad's glyph texture (storage reused).
+  std::vector<float> vertices;
+  std::vector<std::uint32_t> glyphTextures;
 };

@@ -1,12 +1,12 @@
 #version 330 core
-// Sprites: the texel, tinted by "damage" (white leaves it as it is, red is the hit flash).
+// Sprites: the texel, tinted (white leaves it as it is, red is the hit flash).
 in vec2 uv;
+flat in vec4 tint;
 
 uniform sampler2D image;
-uniform vec4 damage;
 
 out vec4 fragColor;
 
 void main() {
-  fragColor = texture(image, uv) * damage;
+  fragColor = texture(image, uv) * tint;
 }

@@ -1,10 +1,11 @@
 #version 330 core
-// Trail specks: a unit quad scaled to a few pixels and centred on the particle's position.
+// Trail specks: a unit quad scaled to a few pixels and centred on the particle's position; one
+// instance per particle.
 layout (location = 0) in vec4 vertex;
+layout (location = 1) in vec2 offset;
+layout (location = 2) in vec4 color;
 
 uniform mat4 projection;
-uniform vec2 offset;
-uniform vec4 color;
 
 out vec2 uv;
 out vec4 tint;
