@@ -10,7 +10,6 @@
 #include "graphics/FrameCapture.h"
 #include "graphics/Graphics.h"
 #include "integration/MatchSetup.h"
-#include "objects/Factories.h"
 #include "platform/VirtualKeys.h"
 #include "support/GameHarness.h"
 
@@ -20,13 +19,10 @@ constexpr int kMenus = 4;
 
 class GraphicsBatchTest : public testing::TestWithParam<int> {
  protected:
-  void SetUp() override { playerCount = PlayerFactory::playerCount; }
-  void TearDown() override { PlayerFactory::playerCount = playerCount; }
-
   /// The same scripted start of a match: player 1 walks and throws, so that a trail shows; or,
   /// for kMenus, the opening screens with their hidden items. Empty without a GL context.
   FrameImage MatchFrame(int level, bool oneByOne) {
-    PlayerFactory::playerCount = playerCount;
+    // Each harness is a new engine, so both runs count their players from 0 alike.
     GameHarness h;
     auto* graphics = dynamic_cast<Graphics*>(h.FindSystem("Graphics"));
     if (!graphics || !graphics->HasContext()) return {};
@@ -46,8 +42,6 @@ class GraphicsBatchTest : public testing::TestWithParam<int> {
     h.Step(6);
     return h.CaptureFrame();
   }
-
-  std::int32_t playerCount = 0;
 };
 
 TEST_P(GraphicsBatchTest, TheBatchedFrameEqualsTheOneDrawnSpriteBySprite) {
