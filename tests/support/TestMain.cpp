@@ -14,7 +14,6 @@
 #include <cstdlib>
 #include <string>
 
-
 /// Registers what the program's libraries offer; made by the build for each test program.
 void RegisterTestTypes();
 
@@ -66,6 +65,16 @@ class PrivateDisplay {
   void Stop() {
     if (pid <= 0) return;
     kill(pid, SIGTERM);
+    // A server that does not go within five seconds (seen once on a heavily loaded machine, with
+    // the program's tests all passed) is killed, so the program can never hang at its exit.
+    for (int i = 0; i < 500; ++i) {
+      if (waitpid(pid, nullptr, WNOHANG) != 0) {
+        pid = -1;
+        return;
+      }
+      usleep(10000);
+    }
+    kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
     pid = -1;
   }
