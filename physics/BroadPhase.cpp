@@ -52,10 +52,18 @@ struct Trace {
   bool operator==(const Trace& other) const { return std::memcmp(this, &other, sizeof(*this)) == 0; }
 };
 
-Trace TraceOf(const Body* body) {
+/// The body's owner as the rules see it, looked up once per pass.
+struct OwnerKind {
+  explicit OwnerKind(GameObject* owner)
+      : projectile(dynamic_cast<const Projectiles*>(owner)),
+        spike(projectile ? nullptr : dynamic_cast<const Spike*>(owner)) {}
+  const Projectiles* projectile;
+  const Spike* spike;
+};
+
+Trace TraceOf(const Body* body, const OwnerKind& kind, const CollisionState& state) {
   Trace t;
   std::memset(&t, 0, sizeof(t));
-  const CollisionState& state = CurrentCollisionState();
   t.sent = state.messagesSent;
   t.hits[0] = state.hitCount1;
   t.hits[1] = state.hitCount2;
@@ -93,11 +101,11 @@ Trace TraceOf(const Body* body) {
     vector(owner->position);
     vector(owner->scale);
     t.numbers[5] = owner->rotation;
-    if (auto* r = dynamic_cast<const Projectiles*>(owner)) {
+    if (const Projectiles* r = kind.projectile) {
       flag(r->active);
       flag(r->scaledUp);
       flag(r->scaledDown);
-    } else if (auto* s = dynamic_cast<const Spike*>(owner)) {
+    } else if (const Spike* s = kind.spike) {
       flag(s->hit);
       flag(s->growPending);
     }
@@ -134,7 +142,11 @@ void BroadPhase::Insert(std::size_t i) {
     return;
   }
   for (int x = e.x0; x <= e.x1; ++x) {
-    for (int y = e.y0; y <= e.y1; ++y) Cell(x, y).push_back(static_cast<int>(i));
+    for (int y = e.y0; y <= e.y1; ++y) {
+      std::vector<int>& cell = Cell(x, y);
+      if (cell.empty()) used.push_back(&cell);
+      cell.push_back(static_cast<int>(i));
+    }
   }
 }
 
@@ -177,8 +189,9 @@ bool BroadPhase::Refresh(std::size_t i) {
 void BroadPhase::Build() {
   count = list->size();
   // The map keeps its cells between steps; one that has grown far past the list is dropped.
+  for (std::vector<int>* cell : used) cell->clear();
+  used.clear();
   if (cells.size() > 16 * count + 64) cells.clear();
-  for (auto& cell : cells) cell.second.clear();
   wide.clear();
   apart.clear();
   entries.assign(count, Entry{});
@@ -237,6 +250,9 @@ bool BroadPhase::Pass(std::size_t a, float dt, PassResume& resume) {
   Body* self = bodies[a];
   if (!HasPairRules(self)) return true;
   const bool splits = PlatformsActApart(self);
+  const OwnerKind owner(self->owner);
+  // The record stays where it is for the whole step (a reset keeps it in place).
+  const CollisionState& state = CurrentCollisionState();
   // Kinds of body apart from A whose call did nothing in A's present state.
   constexpr unsigned kOthersQuiet = 1u, kPlatformsQuiet = 2u;
   const unsigned allQuiet = splits ? kOthersQuiet | kPlatformsQuiet : kOthersQuiet;
@@ -244,13 +260,13 @@ bool BroadPhase::Pass(std::size_t a, float dt, PassResume& resume) {
 
   // One call in the full loop's order; false when the list changed under it.
   const auto call = [&](std::size_t b, unsigned kind) {
-    const Trace before = TraceOf(self);
+    const Trace before = TraceOf(self, owner, state);
     Collide(self, bodies[b], dt);
     if (bodies.size() != count) {
       resume = PassResume{a, b + 1, true};
       return false;
     }
-    if (!(TraceOf(self) == before)) {
+    if (!(TraceOf(self, owner, state) == before)) {
       quiet = 0;
     } else {
       quiet |= kind;

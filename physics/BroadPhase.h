@@ -58,6 +58,7 @@ class BroadPhase {
   std::size_t count = 0;
   std::vector<Entry> entries;
   std::unordered_map<std::uint64_t, std::vector<int>> cells;
+  std::vector<std::vector<int>*> used;  // cells filled since the last clear
   std::vector<int> wide;
   std::vector<int> apart;
   std::vector<std::size_t> nextPlatform;  // first valid platform at or after i (count if none)
