@@ -23,6 +23,28 @@ struct ArenaCase {
   std::uint32_t seed;
   Level level;
   int bodies;
+  /// A platform is added to the list whenever a sound is asked for, in the middle of the pass.
+  bool growOnSound = false;
+  /// One body stands in the list twice.
+  bool listedTwice = false;
+};
+
+/// Answers to "Sound" beside the recorder, and adds a platform to the world on every message.
+class Grower : public System {
+ public:
+  explicit Grower(PhysicsWorld& world_) : world(world_) {}
+  Message* HandleMessage(Message* message) override {
+    if (added < 30) {
+      const float x = -9.0f + static_cast<float>((added * 7) % 19);
+      PhysicsWorld::Attach(world.Make(OBJECT_PLATFORM, {x, -4.0f, 0.0f}, {2.0f, 0.5f, 0.0f}), 0.0f);
+      ++added;
+    }
+    return message;
+  }
+  void Update(float) override {}
+  std::string GetName() override { return "Sound"; }
+  PhysicsWorld& world;
+  int added = 0;
 };
 
 /// Everything a run leaves behind, as raw bits so that any difference counts.
@@ -94,6 +116,8 @@ Outcome RunArena(const ArenaCase& c, bool broadPhase, int frames) {
       PhysicsWorld::Attach(world.Make(type, place, shelf ? Vec3{3.0f, 0.5f, 0.0f} : scale), 0.0f);
     }
   }
+  if (c.growOnSound) world.engine.AddSystem(new Grower(world));
+  if (c.listedTwice) world.physics->bodies.push_back(world.physics->bodies[c.bodies / 2]);
   CurrentCollisionState().hitCount1 = static_cast<std::int32_t>(random() % 6);
   CurrentCollisionState().hitCount2 = static_cast<std::int32_t>(random() % 6);
 
@@ -117,6 +141,7 @@ Outcome RunArena(const ArenaCase& c, bool broadPhase, int frames) {
   }
 
   Outcome out;
+  Count(out, static_cast<std::int64_t>(world.physics->bodies.size()));
   for (Body* body : world.physics->bodies) {
     Put(out, body->position);
     Put(out, body->previousPosition);
@@ -156,6 +181,8 @@ TEST(BroadPhaseTest, RandomArenasEndAsThePlainLoopLeavesThem) {
       {1u, Level::kPlain, 40},      {2u, Level::kPlain, 120},      {3u, Level::kUnderwater, 60},
       {4u, Level::kUnderwater, 150}, {5u, Level::kWinter, 60},      {6u, Level::kWinter, 150},
       {7u, Level::kPlain, 250},     {8u, Level::kPlain, 8},
+      // Cases the broad phase hands back to the plain loop.
+      {9u, Level::kPlain, 80, true, false}, {10u, Level::kUnderwater, 80, false, true},
   };
   std::set<std::int32_t> seen;
   for (const ArenaCase& c : cases) {
