@@ -112,6 +112,8 @@ void Step(benchmark::State& state, bool broadPhase) {
   }
   state.SetComplexityN(state.range(0));
   state.counters["pairs"] = static_cast<double>(state.range(0) * state.range(0));
+  // Calls of the pair rules in the last step: every pair for the plain loop.
+  if (broadPhase) state.counters["calls"] = static_cast<double>(arena.physics->GetBroadPhase().Calls());
 }
 
 void BM_PhysicsStep(benchmark::State& state) { Step(state, true); }

@@ -262,6 +262,7 @@ bool BroadPhase::Pass(std::size_t a, float dt, PassResume& resume) {
   const auto call = [&](std::size_t b, unsigned kind) {
     const Trace before = TraceOf(self, owner, state);
     Collide(self, bodies[b], dt);
+    ++calls;
     if (bodies.size() != count) {
       resume = PassResume{a, b + 1, true};
       return false;
@@ -323,6 +324,7 @@ PassResume BroadPhase::CollideAll(std::vector<Body*>& bodies, float dt) {
     return PassResume{0, 0, true};
   }
   Build();
+  calls = 0;
   PassResume resume;
   for (std::size_t a = 0; a < count; ++a) {
     if (!Pass(a, dt, resume)) return resume;

@@ -32,6 +32,8 @@ class BroadPhase {
   /// The whole collision pass over the list; on return every pass is done, unless the result
   /// says where the full loop has to take over.
   PassResume CollideAll(std::vector<Body*>& bodies, float dt);
+  /// How many calls of Collide the last pass made (for the benchmark).
+  std::size_t Calls() const { return calls; }
 
  private:
   struct Entry {
@@ -66,6 +68,7 @@ class BroadPhase {
   std::vector<std::uint32_t> seen;
   std::uint32_t stamp = 0;
   std::vector<std::size_t> candidates;
+  std::size_t calls = 0;
 };
 
 /// What ends every pass of the collision loop, whichever loop runs it.

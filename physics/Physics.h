@@ -54,6 +54,7 @@ class Physics : public System {
   std::vector<Body*> bodies;
   /// Off, the step runs the plain loop (kept to check the broad phase against).
   bool useBroadPhase = true;
+  const BroadPhase& GetBroadPhase() const { return broadPhase; }
   PhysicsSettings settings;
   std::int32_t paused = 0;
 
