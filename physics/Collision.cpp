@@ -252,6 +252,7 @@ void EndFlight(Body* a, Projectiles* r, const Vec3& parking) {
 }
 
 void ProjectileHitsSpike(Body* a, Projectiles* r, Body* b, Spike* s) {
+  const LevelTheme& theme = CurrentLevelTheme();
   // A spike that cannot react any more swallows the projectile and is set loose.
   const auto absorb = [&]() {
     EndFlight(a, r, kProjectileParkingHigh);
@@ -259,7 +260,7 @@ void ProjectileHitsSpike(Body* a, Projectiles* r, Body* b, Spike* s) {
     b->grounded = false;
   };
 
-  if (CurrentLevelTheme().underwater) {
+  if (theme.underwater) {
     if (!Overlaps(a, b)) return;
     if (s->hit || b->frozen) {
       absorb();
@@ -271,7 +272,7 @@ void ProjectileHitsSpike(Body* a, Projectiles* r, Body* b, Spike* s) {
     return;
   }
 
-  if (CurrentLevelTheme().winter) {
+  if (theme.winter) {
     if (r->position.y > -8.0f && Overlaps(a, b)) {
       EndFlight(a, r, kProjectileParkingHigh);
       if (b->position.y > -8.0f) {
@@ -371,13 +372,14 @@ void ResetSpikeSize(Body* a, Spike* s) {
 }
 
 void CollideSpike(Body* a, Spike* s, Body* b) {
+  const LevelTheme& theme = CurrentLevelTheme();
   GameObject* other = b->owner;
 
-  if (CurrentLevelTheme().underwater) {
+  if (theme.underwater) {
     a->velocity.y = kSpikeRiseSpeed;
   } else {
     a->velocity.y = kSpikeFallSpeed;
-    if (!CurrentLevelTheme().winter) {
+    if (!theme.winter) {
       if (other->type == OBJECT_PLATFORM && Overlaps(a, b)) {
         // Landed: it lies upside down on the platform until it is shot again.
         a->SetVelocity(Vec3{});
@@ -408,10 +410,10 @@ void CollideSpike(Body* a, Spike* s, Body* b) {
       if (s->hit) KnockBack(b, s, s->position.y - 2.0f);
       if (CurrentCollisionState().hitCount2 == kLosingHits) ResetHitCounters();
     }
-    a->SetPositionY(CurrentLevelTheme().underwater ? 20.0f : -20.0f);
+    a->SetPositionY(theme.underwater ? 20.0f : -20.0f);
   }
 
-  const bool plainLevel = !CurrentLevelTheme().underwater && !CurrentLevelTheme().winter;
+  const bool plainLevel = !theme.underwater && !theme.winter;
   if (plainLevel && a->position.y < -kRecycleDistance) {
     a->SetPositionY(9.5f);
     s->rotation = 0.0f;
@@ -419,13 +421,13 @@ void CollideSpike(Body* a, Spike* s, Body* b) {
     a->frozen = true;
     a->grounded = true;
     s->hit = false;
-  } else if (CurrentLevelTheme().underwater && a->position.y > kRecycleDistance) {
+  } else if (theme.underwater && a->position.y > kRecycleDistance) {
     a->SetPositionY(-9.25f);
     ResetSpikeSize(a, s);
     a->frozen = true;
     a->grounded = true;
     s->hit = false;
-  } else if (CurrentLevelTheme().winter && a->position.y < -kRecycleDistance) {
+  } else if (theme.winter && a->position.y < -kRecycleDistance) {
     a->SetPosition(a->spawnPosition);
     s->rotation = 0.0f;
     ResetSpikeSize(a, s);
@@ -468,7 +470,8 @@ bool ActsApart(const Body* b) {
   // A grown spike lying on a platform keeps its animation going for every projectile in flight
   // (ProjectileHitsSpike), touching or not.
   if (!b || !b->owner || b->owner->type != OBJECT_SPIKE) return false;
-  if (CurrentLevelTheme().underwater || CurrentLevelTheme().winter) return false;
+  const LevelTheme& theme = CurrentLevelTheme();
+  if (theme.underwater || theme.winter) return false;
   auto* s = dynamic_cast<Spike*>(b->owner);
   return s && s->hit && s->scale.x > 1.0f && b->grounded;
 }
