@@ -1,6 +1,6 @@
-// One physics step (integration, the pairwise collision pass, the write-back) over arenas of
-// 20, 60, 120 and 240 bodies. The pass visits every ordered pair, so the cost grows with the
-// square of the body count.
+// One physics step (integration, the collision pass, the write-back) over 20, 60, 120, 240 and
+// 1,000 bodies, with the broad phase and, for comparison, with the plain loop over every ordered
+// pair, whose cost grows with the square of the body count.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -32,7 +32,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 class Arena {
  public:
-  explicit Arena(int count) {
+  Arena(int count, bool broadPhase) {
     RegisterGameTypes();
     engine.AddSystem(new Sink("GameObjectManager"));
     physics = new Physics();
@@ -40,13 +40,17 @@ class Arena {
     engine.AddSystem(new Sink("Graphics"));
     engine.AddSystem(new Sink("Sound"));
     Physics::Instance = physics;
+    physics->useBroadPhase = broadPhase;
     CurrentLevelTheme().underwater = false;
     CurrentLevelTheme().winter = false;
 
     // Per 20 bodies, a level's mix: two characters, six projectiles in flight, two spikes, eight
-    // platforms and two pickups.
+    // platforms and two pickups. A level holds about 60; more stand in further arena-wide tiles
+    // side by side, so that the crowd stays a level's: 1,000 boxes in one arena would touch by
+    // the dozen, and the touching pairs, which every broad phase keeps, would grow as n^2.
     for (int i = 0; i < count; ++i) {
-      const float x = -9.0f + static_cast<float>((i * 7) % 19);
+      const float tile = static_cast<float>(i / 60) * 20.0f;
+      const float x = -9.0f + static_cast<float>((i * 7) % 19) + tile;
       const float y = -8.0f + static_cast<float>((i * 5) % 17);
       switch (i % 10) {
         case 0: {
@@ -100,16 +104,24 @@ class Arena {
   std::vector<std::unique_ptr<GameObject>> objects;
 };
 
-void BM_PhysicsStep(benchmark::State& state) {
-  Arena arena(static_cast<int>(state.range(0)));
+void Step(benchmark::State& state, bool broadPhase) {
+  Arena arena(static_cast<int>(state.range(0)), broadPhase);
   for (auto _ : state) {
     arena.physics->Update(kFrame);
     benchmark::ClobberMemory();
   }
   state.SetComplexityN(state.range(0));
   state.counters["pairs"] = static_cast<double>(state.range(0) * state.range(0));
+  // Calls of the pair rules in the last step: every pair for the plain loop.
+  if (broadPhase) state.counters["calls"] = static_cast<double>(arena.physics->GetBroadPhase().Calls());
 }
+
+void BM_PhysicsStep(benchmark::State& state) { Step(state, true); }
+void BM_PhysicsStepEveryPair(benchmark::State& state) { Step(state, false); }
 
 }  // namespace
 
-BENCHMARK(BM_PhysicsStep)->Arg(20)->Arg(60)->Arg(120)->Arg(240)->Complexity(benchmark::oNSquared);
+BENCHMARK(BM_PhysicsStep)->Arg(20)->Arg(60)->Arg(120)->Arg(240)->Arg(1000)->Complexity(benchmark::oNLogN);
+BENCHMARK(BM_PhysicsStepEveryPair)
+    ->Arg(20)->Arg(60)->Arg(120)->Arg(240)->Arg(1000)
+    ->Complexity(benchmark::oNSquared);

@@ -166,10 +166,11 @@ void Body::Integrate(float dt) {
 
   const PhysicsSettings& settings = CurrentPhysicsSettings();
   gravity = settings.gravity;
-  if (CurrentLevelTheme().underwater) gravity *= kUnderwaterGravityScale;
+  const LevelTheme& theme = CurrentLevelTheme();
+  if (theme.underwater) gravity *= kUnderwaterGravityScale;
   acceleration = gravity;
 
-  if (CurrentLevelTheme().winter) force.x += velocity.x * kWinterSlide;
+  if (theme.winter) force.x += velocity.x * kWinterSlide;
 
   velocity.x += (acceleration.x + inverseMass * force.x) * dt;
   velocity.y += (acceleration.y + inverseMass * force.y) * dt;

@@ -85,6 +85,12 @@ constexpr float kRecycleDistance = 40.0f;
 
 // ---- helpers ---------------------------------------------------------------------------------
 
+/// Every message of the rules goes through here, so that a pair that did nothing can be told.
+void Send(const char* target, Message* message) {
+  CurrentCollisionState().messagesSent += 1;
+  Engine::Deliver(target, message);
+}
+
 bool Overlaps(const Body* a, const Body* b) { return a->shape->Intersects(*b->shape); }
 
 /// How far B's top reaches above A's bottom.
@@ -107,12 +113,12 @@ std::int32_t& HitCount(int player) {
 
 void SendLowerHpBar(int player, std::int32_t count) {
   LowerBar message(MSG_LOWER_HP_BAR, true, player, count);
-  Engine::Deliver("GameObjectManager", &message);
+  Send("GameObjectManager", &message);
 }
 
 void SendSound(std::int32_t id, std::int32_t character) {
   PlaySFX message(id, character);
-  Engine::Deliver("Sound", &message);
+  Send("Sound", &message);
 }
 
 /// A hit: one more on the counter, and the HP bar follows.
@@ -131,12 +137,12 @@ void PlayExplosion(std::int32_t spikeType) {
 
 void SendBoomTo(const std::string& name) {
   SendBoom message(name);
-  Engine::Deliver("Graphics", &message);
+  Send("Graphics", &message);
 }
 
 void SendSpawnEffect(std::int32_t kind, const Vec3& position) {
   SendPos message(MSG_SPAWN_EFFECT, kind, position);
-  Engine::Deliver("Graphics", &message);
+  Send("Graphics", &message);
 }
 
 // ---- [1] characters --------------------------------------------------------------------------
@@ -144,7 +150,7 @@ void SendSpawnEffect(std::int32_t kind, const Vec3& position) {
 void BouncePad(Body* a, Body* b, int player) {
   const auto bounce = [player]() {
     PlayBounce message(player == 1 ? MSG_BOUNCE_2 : MSG_BOUNCE);
-    Engine::Deliver("Sound", &message);
+    Send("Sound", &message);
   };
   if (Overlaps(a, b) && a->jumping && Gap(a, b) < kBouncePadReach) {
     a->velocity.y += 5.0f;
@@ -188,7 +194,7 @@ void CollideCharacter(Body* a, Body* b, float dt) {
     if (count >= 1 && count <= kLosingHits - 1) {
       count -= 1;
       IncreaseBar raise(player, count);
-      Engine::Deliver("GameObjectManager", &raise);
+      Send("GameObjectManager", &raise);
       SendSound(MSG_SFX_HEALTH, self->type);
       b->SetPosition(kHealthParking);
     }
@@ -246,6 +252,7 @@ void EndFlight(Body* a, Projectiles* r, const Vec3& parking) {
 }
 
 void ProjectileHitsSpike(Body* a, Projectiles* r, Body* b, Spike* s) {
+  const LevelTheme& theme = CurrentLevelTheme();
   // A spike that cannot react any more swallows the projectile and is set loose.
   const auto absorb = [&]() {
     EndFlight(a, r, kProjectileParkingHigh);
@@ -253,7 +260,7 @@ void ProjectileHitsSpike(Body* a, Projectiles* r, Body* b, Spike* s) {
     b->grounded = false;
   };
 
-  if (CurrentLevelTheme().underwater) {
+  if (theme.underwater) {
     if (!Overlaps(a, b)) return;
     if (s->hit || b->frozen) {
       absorb();
@@ -265,7 +272,7 @@ void ProjectileHitsSpike(Body* a, Projectiles* r, Body* b, Spike* s) {
     return;
   }
 
-  if (CurrentLevelTheme().winter) {
+  if (theme.winter) {
     if (r->position.y > -8.0f && Overlaps(a, b)) {
       EndFlight(a, r, kProjectileParkingHigh);
       if (b->position.y > -8.0f) {
@@ -365,13 +372,14 @@ void ResetSpikeSize(Body* a, Spike* s) {
 }
 
 void CollideSpike(Body* a, Spike* s, Body* b) {
+  const LevelTheme& theme = CurrentLevelTheme();
   GameObject* other = b->owner;
 
-  if (CurrentLevelTheme().underwater) {
+  if (theme.underwater) {
     a->velocity.y = kSpikeRiseSpeed;
   } else {
     a->velocity.y = kSpikeFallSpeed;
-    if (!CurrentLevelTheme().winter) {
+    if (!theme.winter) {
       if (other->type == OBJECT_PLATFORM && Overlaps(a, b)) {
         // Landed: it lies upside down on the platform until it is shot again.
         a->SetVelocity(Vec3{});
@@ -402,10 +410,10 @@ void CollideSpike(Body* a, Spike* s, Body* b) {
       if (s->hit) KnockBack(b, s, s->position.y - 2.0f);
       if (CurrentCollisionState().hitCount2 == kLosingHits) ResetHitCounters();
     }
-    a->SetPositionY(CurrentLevelTheme().underwater ? 20.0f : -20.0f);
+    a->SetPositionY(theme.underwater ? 20.0f : -20.0f);
   }
 
-  const bool plainLevel = !CurrentLevelTheme().underwater && !CurrentLevelTheme().winter;
+  const bool plainLevel = !theme.underwater && !theme.winter;
   if (plainLevel && a->position.y < -kRecycleDistance) {
     a->SetPositionY(9.5f);
     s->rotation = 0.0f;
@@ -413,13 +421,13 @@ void CollideSpike(Body* a, Spike* s, Body* b) {
     a->frozen = true;
     a->grounded = true;
     s->hit = false;
-  } else if (CurrentLevelTheme().underwater && a->position.y > kRecycleDistance) {
+  } else if (theme.underwater && a->position.y > kRecycleDistance) {
     a->SetPositionY(-9.25f);
     ResetSpikeSize(a, s);
     a->frozen = true;
     a->grounded = true;
     s->hit = false;
-  } else if (CurrentLevelTheme().winter && a->position.y < -kRecycleDistance) {
+  } else if (theme.winter && a->position.y < -kRecycleDistance) {
     a->SetPosition(a->spawnPosition);
     s->rotation = 0.0f;
     ResetSpikeSize(a, s);
@@ -441,6 +449,31 @@ void Collide(Body* a, Body* b, float dt) {
   } else if (self->type == OBJECT_SPIKE) {
     if (auto* s = dynamic_cast<Spike*>(self)) CollideSpike(a, s, b);
   }
+}
+
+bool HasPairRules(const Body* a) {
+  if (!a || !a->shape || !a->owner) return false;
+  GameObject* self = a->owner;
+  if (IsCharacterType(self->type) || self->type == OBJECT_SPIKE) return true;
+  if (self->type != OBJECT_PROJECTILE) return false;
+  auto* r = dynamic_cast<Projectiles*>(self);
+  return r && r->active;
+}
+
+bool PlatformsActApart(const Body* a) {
+  // Of the rules that act without touching, only a character's reads the other body: a platform
+  // clears its ground flag.
+  return a && a->owner && IsCharacterType(a->owner->type);
+}
+
+bool ActsApart(const Body* b) {
+  // A grown spike lying on a platform keeps its animation going for every projectile in flight
+  // (ProjectileHitsSpike), touching or not.
+  if (!b || !b->owner || b->owner->type != OBJECT_SPIKE) return false;
+  const LevelTheme& theme = CurrentLevelTheme();
+  if (theme.underwater || theme.winter) return false;
+  auto* s = dynamic_cast<Spike*>(b->owner);
+  return s && s->hit && s->scale.x > 1.0f && b->grounded;
 }
 
 void Land(Body* a, Body* b) {

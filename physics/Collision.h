@@ -22,6 +22,8 @@ struct CollisionState {
   /// stream is drawn instead); a fixed seed, so those runs repeat as well.
   std::mt19937 explosionRandom{GameRandom::kDefaultSeed};
   std::uniform_int_distribution<int> explosionPick{0, 2};
+  /// Messages the rules have sent; lets the physics step tell a pair that did nothing.
+  std::uint64_t messagesSent = 0;
 };
 
 /// The running engine's record, the one the rules use (a new engine starts with no hits); with
@@ -36,5 +38,16 @@ void ResetCollisionState(std::uint32_t seed);
 
 /// The pair rule for A against B; dt is used only where A is integrated again.
 void Collide(Body* a, Body* b, float dt);
+/// What the physics step's broad phase may assume about Collide(A, B) when the boxes of A and B
+/// do not touch (kept here, next to the rules they describe):
+/// false when Collide(A, B) does nothing whatever B is (no rules for A's kind, a box missing, a
+/// projectile out of flight); this stays false for the rest of A's pass once it is.
+bool HasPairRules(const Body* a);
+/// When the boxes do not touch, Collide(A, B) leaves B alone and depends on B at most through
+/// whether B is a platform, and on that only for an A for which this is true.
+bool PlatformsActApart(const Body* a);
+/// True for a body that some Collide(A, B) acts on, or sends a message about, though the boxes
+/// do not touch; such a body is tested against every A.
+bool ActsApart(const Body* b);
 /// Character A against platform B: puts A on B's top when it comes down onto it.
 void Land(Body* a, Body* b);

@@ -87,19 +87,26 @@ void Physics::RemoveBody(Body* body) {
   if (it != bodies.end()) bodies.erase(it);
 }
 
+void Physics::CollideEveryPair(std::size_t fromA, std::size_t fromB, float dt) {
+  // Every ordered pair, a body with itself included: the rules are written from A's side.
+  for (std::size_t a = fromA; a < bodies.size(); ++a) {
+    for (std::size_t b = a == fromA ? fromB : 0; b < bodies.size(); ++b) {
+      Collide(bodies[a], bodies[b], dt);
+    }
+    EndCollisionPass(bodies[a]);
+  }
+}
+
 void Physics::Update(float dt) {
   if (paused != 0 || !(dt < kLongestStep)) return;
 
   for (std::size_t i = 0; i < bodies.size(); ++i) bodies[i]->Update(dt);
 
-  // Every ordered pair, a body with itself included: the rules are written from A's side.
-  for (std::size_t a = 0; a < bodies.size(); ++a) {
-    for (std::size_t b = 0; b < bodies.size(); ++b) Collide(bodies[a], bodies[b], dt);
-    // A character's contact with its platform is refreshed by landing on every pass, and any
-    // later platform it does not touch clears the flag again, so that it walks next frame. On the
-    // last platform of the list nothing would clear it, and a grounded body takes no force: the
-    // character would be stuck there. End every pass the same way, wherever the platform stands.
-    if (bodies[a]->owner && IsCharacterType(bodies[a]->owner->type)) bodies[a]->grounded = false;
+  if (useBroadPhase) {
+    const PassResume resume = broadPhase.CollideAll(bodies, dt);
+    if (resume.needed) CollideEveryPair(resume.a, resume.b, dt);
+  } else {
+    CollideEveryPair(0, 0, dt);
   }
 
   for (Body* body : bodies) {

@@ -1,12 +1,14 @@
 #pragma once
 // The physics system ("Physics"): the body list, the settings file "physics", and once per frame
-// the integration of every body, the pairwise collision pass and the write-back to the objects.
+// the integration of every body, the collision pass over the pairs (through the broad phase) and
+// the write-back to the objects.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/System.h"
 #include "engine/Vec3.h"
+#include "physics/BroadPhase.h"
 
 class Body;
 
@@ -46,9 +48,19 @@ class Physics : public System {
   /// Erases the first matching pointer, keeping the order of the others.
   void RemoveBody(Body* body);
 
+  /// The collision pass as the plain loop over every ordered pair, from pass A's body B on; the
+  /// broad phase must give the same results.
+  void CollideEveryPair(std::size_t fromA, std::size_t fromB, float dt);
+  const BroadPhase& GetBroadPhase() const { return broadPhase; }
+
   std::vector<Body*> bodies;
+  /// Off, the step runs the plain loop (kept to check the broad phase against).
+  bool useBroadPhase = true;
   PhysicsSettings settings;
   std::int32_t paused = 0;
+
+ private:
+  BroadPhase broadPhase;
 };
 
 /// The settings bodies integrate with: the instance's, or the defaults when there is none.
