@@ -28,8 +28,8 @@ class Model {
   /// Creates the vertex array, the corner and index buffers and the outline's lines; leaves the
   /// vertex array bound for the texture load; the transform becomes the identity.
   void SetupBuffers();
-  /// Loads the PNG as RGBA; frames from the animation file, or one frame of the whole image when
-  /// animationPath is null.
+  /// Takes the PNG's texture from the shared cache (made there on first use); frames from the
+  /// animation file, or one frame of the whole image when animationPath is null.
   void LoadTexture(const std::string& imagePath, const char* animationPath);
   /// Shows frame i; an index outside the frames leaves the model unchanged.
   void SetFrame(int i);
@@ -74,6 +74,7 @@ class Model {
   void PickTint(float tint[4]);
   void DrawOutlines();
   void UploadFrame(const AnimationFrame& frame);
+  void ReadImageSize(const std::string& imagePath);
 
   int textureLoads = 0;
 };
