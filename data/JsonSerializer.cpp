@@ -103,6 +103,9 @@ bool JsonSerializer::Parse() {
   }
   char buffer[kReadBufferSize];
   rapidjson::FileReadStream stream(file, buffer, sizeof buffer);
+  // A document's pool only grows: parsing into the old one would keep every earlier file (each
+  // level load and rematch) in memory. A fresh document frees them; nothing points into them.
+  rapidjson::Document().Swap(document);
   document.ParseStream<kParseFlags>(stream);
   if (document.HasParseError()) {
     std::cout << "Cannot be parsed." << std::endl;

@@ -10,6 +10,7 @@
 #include "graphics/GraphicsState.h"
 #include "graphics/Model.h"
 #include "graphics/ModelComponent.h"
+#include "graphics/TextureCache.h"
 #include "objects/ObjectClasses.h"
 #include "platform/InputState.h"
 #include "platform/MessageBox.h"
@@ -42,6 +43,7 @@ Graphics::~Graphics() {
   DestroyAllModels();
   if (context) SDL_GL_DeleteContext(context);
   context = nullptr;
+  SharedTextureCache().Forget();
   GraphicsState& state = GraphicsRecord();
   state.playerModels[0] = state.playerModels[1] = nullptr;
 }
@@ -88,6 +90,8 @@ void Graphics::Initialize() {
   Engine::Deliver("Windows", &init);
   window = init.hwnd;
   deviceContext = window;
+  // Textures cached for an earlier context name nothing in this one.
+  SharedTextureCache().Forget();
   SetGLReady(drawing && CreateContext());
   std::cout << "Initialize Graphics" << std::endl;
   spriteProgram = BuildProgram(spriteShader, "Source Files/shaders/basic.vs",

@@ -10,6 +10,7 @@
 #include "graphics/GraphicsState.h"
 #include "graphics/ModelComponent.h"
 #include "graphics/SpriteBatch.h"
+#include "graphics/TextureCache.h"
 #include "objects/GameObject.h"
 
 namespace {
@@ -45,8 +46,7 @@ Model::Model() : id(GraphicsRecord().modelCount++) { outlines.emplace_back(); }
 
 Model::~Model() {
   if (component) component->model = nullptr;
-  if (!GLReady()) return;
-  if (texture) glDeleteTextures(1, &texture);
+  // The texture is the cache's, shared with every sprite of the same file.
 }
 
 void Model::SetupBuffers() {
@@ -57,22 +57,17 @@ void Model::SetupBuffers() {
 
 void Model::LoadTexture(const std::string& imagePath, const char* animationPath) {
   ++textureLoads;
-  int width = 0;
-  int height = 0;
-  int channels = 0;
-  stbi_uc* pixels = stbi_load(imagePath.c_str(), &width, &height, &channels, 4);
   opaqueTexture = false;
-  if (pixels) {
-    imageWidth = width;
-    imageHeight = height;
-    opaqueTexture = true;
-    const std::size_t texels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    for (std::size_t i = 0; i < texels && opaqueTexture; ++i) {
-      opaqueTexture = pixels[4 * i + 3] == 255;
+  if (GLReady()) {
+    const CachedTexture& cached = SharedTextureCache().Acquire(imagePath);
+    texture = cached.texture;
+    if (cached.decoded) {
+      imageWidth = cached.width;
+      imageHeight = cached.height;
+      opaqueTexture = cached.opaque;
     }
   } else {
-    std::cout << "Texture \"" << imagePath << "\" cannot be loaded (" << stbi_failure_reason()
-              << "); the sprite is drawn without it." << std::endl;
+    ReadImageSize(imagePath);
   }
 
   if (animationPath) {
@@ -88,27 +83,27 @@ void Model::LoadTexture(const std::string& imagePath, const char* animationPath)
   if (!frames.empty()) shownFrame = frames[0];
 
   if (GLReady()) {
-    // A reload replaces the texture instead of leaking the old one.
-    if (texture) glDeleteTextures(1, &texture);
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    if (pixels) {
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    } else {
-      // One clear texel: a sprite whose image is missing draws, but shows nothing.
-      const unsigned char clear[4] = {0, 0, 0, 0};
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear);
-    }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glBindTexture(GL_TEXTURE_2D, 0);
   }
-  if (pixels) stbi_image_free(pixels);
+}
+
+void Model::ReadImageSize(const std::string& imagePath) {
+  // Without a context only the size (for the animation's frames) and the opacity matter; no
+  // texture is kept.
+  int width = 0;
+  int height = 0;
+  int channels = 0;
+  stbi_uc* pixels = stbi_load(imagePath.c_str(), &width, &height, &channels, 4);
+  if (!pixels) {
+    std::cout << "Texture \"" << imagePath << "\" cannot be loaded (" << stbi_failure_reason()
+              << "); the sprite is drawn without it." << std::endl;
+    return;
+  }
+  imageWidth = width;
+  imageHeight = height;
+  opaqueTexture = AllOpaque(pixels, width, height);
+  stbi_image_free(pixels);
 }
 
 void Model::SetFrame(int i) {

@@ -28,8 +28,8 @@ class Model {
   /// Builds the outline's lines; the transform becomes the identity. The quad itself needs no
   /// buffers of its own: the frame's sprite batch holds every sprite's corners.
   void SetupBuffers();
-  /// Loads the PNG as RGBA; frames from the animation file, or one frame of the whole image when
-  /// animationPath is null.
+  /// Takes the PNG's texture from the shared cache (made there on first use); frames from the
+  /// animation file, or one frame of the whole image when animationPath is null.
   void LoadTexture(const std::string& imagePath, const char* animationPath);
   /// Shows frame i; an index outside the frames leaves the model unchanged.
   void SetFrame(int i);
@@ -74,6 +74,7 @@ class Model {
   /// The "damage" tint of this draw; runs the hit flash's timer and the shared pulse.
   void PickTint(float tint[4]);
   void DrawOutlines();
+  void ReadImageSize(const std::string& imagePath);
 
   int textureLoads = 0;
 };

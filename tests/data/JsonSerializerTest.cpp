@@ -77,6 +77,28 @@ TEST_F(JsonSerializerTest, TextsThatAreNotJsonCannotBeParsed) {
   }
 }
 
+TEST_F(JsonSerializerTest, ReadingAFileAgainTakesNoMoreMemory) {
+  std::string level = R"({"objects": [)";
+  for (int i = 0; i < 200; ++i) {
+    level += std::string(i ? "," : "") + R"({"name": "Platform)" + std::to_string(i) +
+             R"(", "position": [1.5, 2.5, 0]})";
+  }
+  Write("level", level + "]}");
+  JsonSerializer serializer;
+  std::size_t firstRead = 0;
+  testing::internal::CaptureStdout();
+  for (int read = 0; read < 20; ++read) {
+    ASSERT_TRUE(serializer.Open("level"));
+    ASSERT_TRUE(serializer.Parse());
+    serializer.Close();
+    ASSERT_EQ(serializer.document["objects"].Size(), 200u);
+    const std::size_t used = serializer.document.GetAllocator().Size();
+    if (read == 0) firstRead = used;
+    EXPECT_EQ(used, firstRead) << "read " << read + 1;
+  }
+  testing::internal::GetCapturedStdout();
+}
+
 TEST(JsonSerializer, ValueReadersTakeWhatTheyNeed) {
   rapidjson::Document d;
   d.Parse(R"({"v": [1, 2.5, -3], "four": [1, 2, 3, 4], "short": [1, 2], "i": 7, "f": 0.25,

@@ -1,0 +1,71 @@
+#include "graphics/TextureCache.h"
+
+#include <stb/stb_image.h>
+
+#include <iostream>
+
+#include "engine/Engine.h"
+
+namespace {
+
+void ReportMissing(const std::string& imagePath, const std::string& reason) {
+  std::cout << "Texture \"" << imagePath << "\" cannot be loaded (" << reason
+            << "); the sprite is drawn without it." << std::endl;
+}
+
+}  // namespace
+
+bool AllOpaque(const unsigned char* rgba, int width, int height) {
+  if (!rgba || width <= 0 || height <= 0) return false;
+  const std::size_t texels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  for (std::size_t i = 0; i < texels; ++i) {
+    if (rgba[4 * i + 3] != 255) return false;
+  }
+  return true;
+}
+
+const CachedTexture& TextureCache::Acquire(const std::string& imagePath) {
+  auto found = entries.find(imagePath);
+  if (found != entries.end()) {
+    if (!found->second.decoded) ReportMissing(imagePath, found->second.failure);
+    return found->second;
+  }
+
+  CachedTexture entry;
+  int channels = 0;
+  stbi_uc* pixels = stbi_load(imagePath.c_str(), &entry.width, &entry.height, &channels, 4);
+  entry.decoded = pixels != nullptr;
+  if (pixels) entry.opaque = AllOpaque(pixels, entry.width, entry.height);
+  if (!pixels) {
+    entry.failure = stbi_failure_reason();
+    ReportMissing(imagePath, entry.failure);
+  }
+
+  glGenTextures(1, &entry.texture);
+  ++texturesMade;
+  glBindTexture(GL_TEXTURE_2D, entry.texture);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  if (pixels) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, entry.width, entry.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, pixels);
+    stbi_image_free(pixels);
+  } else {
+    // One clear texel: a sprite whose image is missing draws, but shows nothing.
+    const unsigned char clear[4] = {0, 0, 0, 0};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear);
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  return entries.emplace(imagePath, entry).first->second;
+}
+
+void TextureCache::Forget() { entries.clear(); }
+
+TextureCache& SharedTextureCache() {
+  if (Engine::Instance) return Engine::Instance->records.Get<TextureCache>();
+  static TextureCache lone;
+  return lone;
+}

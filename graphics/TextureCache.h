@@ -1,0 +1,45 @@
+#pragma once
+// The sprite textures of the live GL context, one per image file. Every tile of a level made from
+// the same file shares one texture, and reloading a level (a rematch) finds its textures already
+// made: texture memory is bounded by the image files the game uses, not by sprites or matches.
+// Entries live as long as the context; the graphics system forgets them when it goes (deleting
+// the context frees the textures themselves).
+#include <GL/glew.h>
+
+#include <string>
+#include <unordered_map>
+
+struct CachedTexture {
+  GLuint texture = 0;
+  /// False when the file cannot be decoded; the texture is then one clear texel.
+  bool decoded = false;
+  /// Why it could not be decoded.
+  std::string failure;
+  int width = 0;
+  int height = 0;
+  /// Every texel fully opaque: sprites of it may be drawn without blending.
+  bool opaque = false;
+};
+
+class TextureCache {
+ public:
+  /// The texture of the file, made on first use. Needs a current context (GLReady()). A file that
+  /// cannot be decoded is reported on standard output on every use, for each sprite that asks.
+  const CachedTexture& Acquire(const std::string& imagePath);
+  /// Drops every entry without a GL call: for when the context itself goes.
+  void Forget();
+
+  /// How many entries the cache holds, and how many textures it has made since it began.
+  std::size_t Size() const { return entries.size(); }
+  int TexturesMade() const { return texturesMade; }
+
+ private:
+  std::unordered_map<std::string, CachedTexture> entries;
+  int texturesMade = 0;
+};
+
+/// Every texel of an RGBA image has alpha 255.
+bool AllOpaque(const unsigned char* rgba, int width, int height);
+
+/// The engine's texture cache, or the lone one when no engine exists.
+TextureCache& SharedTextureCache();
