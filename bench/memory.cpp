@@ -39,7 +39,7 @@ void BM_MatchMemory(benchmark::State& state) {
   long frame = 0;
   std::cout.setstate(std::ios::failbit);  // the power-up generator's debug lines
   for (auto _ : state) {
-    bench::HoldKeys(gInputState->keys, frame++);
+    bench::HoldKeys(CurrentInput().keys, frame++);
     engine.RunFrame();
   }
   std::cout.clear();
@@ -61,14 +61,14 @@ void BM_Rematches(benchmark::State& state) {
   std::cout.setstate(std::ios::failbit);
   long frame = 0;
   for (int i = 0; i < 60; ++i) {
-    bench::HoldKeys(gInputState->keys, frame++);
+    bench::HoldKeys(CurrentInput().keys, frame++);
     engine.RunFrame();
   }
   const double first = bench::ResidentMegabytes();
   for (auto _ : state) {
     Rematch(engine, level);
     for (int i = 0; i < 5; ++i) {
-      bench::HoldKeys(gInputState->keys, frame++);
+      bench::HoldKeys(CurrentInput().keys, frame++);
       engine.RunFrame();
     }
   }

@@ -11,17 +11,11 @@
 #include "graphics/Graphics.h"
 #include "graphics/Model.h"
 #include "integration/MatchSetup.h"
-#include "objects/Factories.h"
 #include "support/GameHarness.h"
 
 namespace {
 
-class TextureCacheTest : public testing::TestWithParam<int> {
- protected:
-  void SetUp() override { playerCount = PlayerFactory::playerCount; }
-  void TearDown() override { PlayerFactory::playerCount = playerCount; }
-  std::int32_t playerCount = 0;
-};
+class TextureCacheTest : public testing::TestWithParam<int> {};
 
 TEST_P(TextureCacheTest, OneTexturePerFileAndNoneNewOnARematch) {
   const int level = GetParam();
