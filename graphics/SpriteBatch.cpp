@@ -10,7 +10,6 @@ namespace {
 // Per vertex: corner (2), texture coordinates (2), tint (4), the sprite's transform (9, by
 // column). The shader places the corner exactly as a per-sprite uniform did.
 constexpr int kFloatsPerVertex = 17;
-constexpr int kFloatsPerQuad = 4 * kFloatsPerVertex;
 constexpr float kCorners[8] = {-0.5f, 0.5f, 0.5f, 0.5f, 0.5f, -0.5f, -0.5f, -0.5f};
 
 }  // namespace
