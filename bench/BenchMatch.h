@@ -52,10 +52,9 @@ inline std::vector<Vec3> SpawnPoints(int level) {
   return {table[level][0], table[level][1]};
 }
 
-/// The level, both characters at their spawn points, the components bound; then the countdown.
-inline void StartMatch(Engine& engine, int level) {
-  SendInt toMatch(MSG_CHANGE_STATE, level + 1);
-  engine.SendToSystem("GameStateManager", &toMatch);
+/// The level and both characters at their spawn points, the components bound (a rematch does
+/// just this).
+inline void LoadMatch(Engine& engine, int level) {
   const std::vector<Vec3> spawn = SpawnPoints(level);
   LoadLevel load(kArenas[level]);
   engine.SendToSystem("Factory", &load);
@@ -65,6 +64,13 @@ inline void StartMatch(Engine& engine, int level) {
   engine.SendToSystem("Factory", &two);
   Message init(MSG_INIT_COMPONENTS);
   engine.SendToSystem("Factory", &init);
+}
+
+/// The match screen, the match loaded, then the countdown.
+inline void StartMatch(Engine& engine, int level) {
+  SendInt toMatch(MSG_CHANGE_STATE, level + 1);
+  engine.SendToSystem("GameStateManager", &toMatch);
+  LoadMatch(engine, level);
   for (int i = 0; i < 300 && CurrentGameFlags().countdownActive; ++i) engine.RunFrame();
 }
 

@@ -15,19 +15,6 @@
 
 namespace {
 
-/// Loads the match again as a rematch does, without waiting for the countdown.
-void Rematch(Engine& engine, int level) {
-  const std::vector<Vec3> spawn = bench::SpawnPoints(level);
-  LoadLevel load(bench::kArenas[level]);
-  engine.SendToSystem("Factory", &load);
-  LoadCharacter one("Rooster", spawn[0]);
-  engine.SendToSystem("Factory", &one);
-  LoadCharacter two("Sheep", spawn[1]);
-  engine.SendToSystem("Factory", &two);
-  Message init(MSG_INIT_COMPONENTS);
-  engine.SendToSystem("Factory", &init);
-}
-
 void BM_MatchMemory(benchmark::State& state) {
   const int level = static_cast<int>(state.range(0));
   bench::ResetPeakResident();
@@ -66,7 +53,7 @@ void BM_Rematches(benchmark::State& state) {
   }
   const double first = bench::ResidentMegabytes();
   for (auto _ : state) {
-    Rematch(engine, level);
+    bench::LoadMatch(engine, level);
     for (int i = 0; i < 5; ++i) {
       bench::HoldKeys(CurrentInput().keys, frame++);
       engine.RunFrame();
