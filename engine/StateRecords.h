@@ -3,27 +3,29 @@
 // shooters' aim, the level theme, ...). The engine keeps one of each type, made on first use, so
 // a reader finds a subsystem's state in one named struct and a test resets the whole game with one
 // call instead of chasing globals.
+#include <cstddef>
 #include <memory>
-#include <typeindex>
-#include <unordered_map>
+#include <vector>
 
 class StateRecords {
  public:
   /// The record of type T, value-initialised on first use. T must be default-constructible;
-  /// its default value is its reset value.
+  /// its default value is its reset value. Rules read records per body and per pair every frame,
+  /// so a look-up is one vector index, not a search.
   template <class T>
   T& Get() {
-    auto found = records.find(std::type_index(typeid(T)));
-    if (found == records.end()) {
-      found = records.emplace(std::type_index(typeid(T)), std::make_unique<Holder<T>>()).first;
-    }
-    return static_cast<Holder<T>*>(found->second.get())->value;
+    const std::size_t index = IndexOf<T>();
+    if (index >= records.size()) records.resize(index + 1);
+    if (!records[index]) records[index] = std::make_unique<Holder<T>>();
+    return static_cast<Holder<T>*>(records[index].get())->value;
   }
 
   /// Puts every record back to its default value (the records themselves stay, so references
   /// taken before the reset stay valid).
   void ResetAll() {
-    for (auto& entry : records) entry.second->Reset();
+    for (auto& record : records) {
+      if (record) record->Reset();
+    }
   }
 
  private:
@@ -36,5 +38,17 @@ class StateRecords {
     T value{};
     void Reset() override { value = T{}; }
   };
-  std::unordered_map<std::type_index, std::unique_ptr<Base>> records;
+
+  /// A small number per record type, handed out on the type's first use.
+  static std::size_t NextIndex() {
+    static std::size_t next = 0;
+    return next++;
+  }
+  template <class T>
+  static std::size_t IndexOf() {
+    static const std::size_t index = NextIndex();
+    return index;
+  }
+
+  std::vector<std::unique_ptr<Base>> records;
 };
