@@ -3,7 +3,5 @@
 #include "engine/Engine.h"
 
 BuffPatterns& CurrentBuffPatterns() {
-  if (Engine::Instance) return Engine::Instance->records.Get<BuffPatterns>();
-  static BuffPatterns detached;
-  return detached;
+  return CurrentRecord<BuffPatterns>();
 }

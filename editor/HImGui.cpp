@@ -8,8 +8,7 @@
 #include "platform/VirtualKeys.h"
 
 EditorState& CurrentEditorState() {
-  static EditorState fallback;
-  return Engine::Instance ? Engine::Instance->records.Get<EditorState>() : fallback;
+  return CurrentRecord<EditorState>();
 }
 
 Message* HImGui::HandleMessage(Message* message) {

@@ -77,3 +77,12 @@ class Engine {
   /// The seeded generator of the match (the game seeds it at start-up).
   GameRandom random;
 };
+
+/// The running engine's record of type T (see StateRecords); with no engine (a unit test of one
+/// component or rule), one record of the process stands in.
+template <class T>
+T& CurrentRecord() {
+  if (Engine::Instance) return Engine::Instance->records.Get<T>();
+  static T detached;
+  return detached;
+}

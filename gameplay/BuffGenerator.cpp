@@ -32,8 +32,7 @@ std::vector<Vec3> Points(std::initializer_list<std::pair<float, float>> xy) {
 }  // namespace
 
 BuffTimers& CurrentBuffTimers() {
-  static BuffTimers fallback;
-  return Engine::Instance ? Engine::Instance->records.Get<BuffTimers>() : fallback;
+  return CurrentRecord<BuffTimers>();
 }
 
 void ResetBuffGeneratorState() { CurrentBuffTimers() = BuffTimers{}; }

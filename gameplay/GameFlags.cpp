@@ -3,8 +3,7 @@
 #include "engine/Engine.h"
 
 GameFlags& CurrentGameFlags() {
-  static GameFlags fallback;
-  return Engine::Instance ? Engine::Instance->records.Get<GameFlags>() : fallback;
+  return CurrentRecord<GameFlags>();
 }
 
 void ResetGameFlags() { CurrentGameFlags() = GameFlags{}; }

@@ -14,14 +14,12 @@ KeyboardPadSource& DefaultSource() {
 }
 
 InputSources& Sources() {
-  static InputSources fallback;
-  return Engine::Instance ? Engine::Instance->records.Get<InputSources>() : fallback;
+  return CurrentRecord<InputSources>();
 }
 }  // namespace
 
 PlayerCommands& CurrentCommands() {
-  static PlayerCommands fallback;
-  return Engine::Instance ? Engine::Instance->records.Get<PlayerCommands>() : fallback;
+  return CurrentRecord<PlayerCommands>();
 }
 
 const PlayerCommand& CommandFor(int slot) { return CurrentCommands().players[PlayerSide(slot)]; }

@@ -31,8 +31,7 @@ void RequestPause(Engine* engine) {
 }  // namespace
 
 PauseSlot& CurrentPauseSlot() {
-  static PauseSlot fallback;
-  return Engine::Instance ? Engine::Instance->records.Get<PauseSlot>() : fallback;
+  return CurrentRecord<PauseSlot>();
 }
 
 void RunMatchPolicies() {

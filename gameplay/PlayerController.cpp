@@ -34,8 +34,7 @@ void Jump(Player& player) {
 }  // namespace
 
 PlayerAnimationState& CurrentPlayerAnimation() {
-  static PlayerAnimationState fallback;
-  return Engine::Instance ? Engine::Instance->records.Get<PlayerAnimationState>() : fallback;
+  return CurrentRecord<PlayerAnimationState>();
 }
 
 void ResetPlayerAnimation() { CurrentPlayerAnimation() = PlayerAnimationState{}; }

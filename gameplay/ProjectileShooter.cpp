@@ -44,8 +44,7 @@ void EndThrow(ShooterState& state) {
 }  // namespace
 
 ShooterStates& CurrentShooterStates() {
-  static ShooterStates fallback;
-  return Engine::Instance ? Engine::Instance->records.Get<ShooterStates>() : fallback;
+  return CurrentRecord<ShooterStates>();
 }
 
 void ResetShooterState() { CurrentShooterStates() = ShooterStates{}; }

@@ -3,6 +3,5 @@
 #include "engine/Engine.h"
 
 DebugDrawSettings& CurrentDebugDrawSettings() {
-  static DebugDrawSettings fallback;
-  return Engine::Instance ? Engine::Instance->records.Get<DebugDrawSettings>() : fallback;
+  return CurrentRecord<DebugDrawSettings>();
 }

@@ -3,7 +3,5 @@
 #include "engine/Engine.h"
 
 GraphicsState& GraphicsRecord() {
-  if (Engine::Instance) return Engine::Instance->records.Get<GraphicsState>();
-  static GraphicsState lone;
-  return lone;
+  return CurrentRecord<GraphicsState>();
 }

@@ -65,7 +65,5 @@ const CachedTexture& TextureCache::Acquire(const std::string& imagePath) {
 void TextureCache::Forget() { entries.clear(); }
 
 TextureCache& SharedTextureCache() {
-  if (Engine::Instance) return Engine::Instance->records.Get<TextureCache>();
-  static TextureCache lone;
-  return lone;
+  return CurrentRecord<TextureCache>();
 }

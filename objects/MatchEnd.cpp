@@ -3,7 +3,5 @@
 #include "engine/Engine.h"
 
 MatchEnd& CurrentMatchEnd() {
-  if (Engine::Instance) return Engine::Instance->records.Get<MatchEnd>();
-  static MatchEnd detached;
-  return detached;
+  return CurrentRecord<MatchEnd>();
 }

@@ -44,9 +44,7 @@
 #include "physics/Body.h"
 
 CollisionState& CurrentCollisionState() {
-  if (Engine::Instance) return Engine::Instance->records.Get<CollisionState>();
-  static CollisionState detached;
-  return detached;
+  return CurrentRecord<CollisionState>();
 }
 
 void ResetHitCounters() {

@@ -11,8 +11,7 @@ constexpr const char* kPadMappingsPath = "Source Files/Assets/Json File/gamecont
 }  // namespace
 
 InputState& CurrentInput() {
-  static InputState fallback;
-  return Engine::Instance ? Engine::Instance->records.Get<InputState>() : fallback;
+  return CurrentRecord<InputState>();
 }
 
 void OpenInputDevices() {

@@ -11,8 +11,7 @@
 #include "platform/WindowMessages.h"
 
 WindowState& CurrentWindowState() {
-  static WindowState fallback;
-  return Engine::Instance ? Engine::Instance->records.Get<WindowState>() : fallback;
+  return CurrentRecord<WindowState>();
 }
 
 namespace {
