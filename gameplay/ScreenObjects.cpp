@@ -9,6 +9,7 @@
 #include "graphics/ModelComponent.h"
 #include "objects/GameComponent.h"
 #include "objects/GameObject.h"
+#include "objects/WorldChanges.h"
 
 GameObject* FindScreenObject(const char* name) {
   GetObjectMap request;
@@ -40,6 +41,9 @@ std::int32_t BaseFrame(GameObject* item, MenuKind kind) {
 
 bool ActivateItem(GameObject* item, MenuKind kind) {
   if (!item) return false;
+  // An action may load a screen or destroy every object, the item among them, while its own
+  // code still runs: as inside the object manager's walk, such changes wait until it returns.
+  WorldWalk walk;
   switch (kind) {
     case MenuKind::kMenu:
       if (auto* menu = dynamic_cast<MenuComponent*>(item->GetComponent(COMPONENT_MENU))) {

@@ -24,6 +24,6 @@ void HideSprite(GameObject* object);
 std::int32_t BaseFrame(GameObject* item, MenuKind kind);
 
 /// Runs the item's action through its component of that kind; true when the action replaced the
-/// screen (the item may be gone: the caller must not touch it again). False without such a
-/// component.
+/// screen (the item may be gone: the caller must not touch it again). Loads and destroy-alls the
+/// action asks for are carried out when it has returned. False without such a component.
 bool ActivateItem(GameObject* item, MenuKind kind);
