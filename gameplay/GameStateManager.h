@@ -22,6 +22,7 @@
 #include "data/JsonSerializer.h"
 #include "data/SpawnPositions.h"
 #include "engine/System.h"
+#include "gameplay/MenuItem.h"
 #include "gameplay/MenuList.h"
 
 class GameObject;
@@ -33,16 +34,6 @@ enum GameState : std::int32_t {
   STATE_MATCH = 3,
   STATE_LEVEL_SELECT = 8,
   STATE_OPENING = 9,
-};
-
-/// The value of menuScreen: the main menu's sub-screen, or the pause menu's during a match.
-enum MenuScreen : std::int32_t {
-  SCREEN_ROOT = 0,
-  SCREEN_PAGE_ONE = 1,
-  SCREEN_CONFIRM = 2,
-  SCREEN_PAGE_TWO = 3,
-  SCREEN_MATCH_END = 4,
-  SCREEN_OPTIONS = 5,
 };
 
 /// The level files of the four arenas, by selected level 1 ... 4 (index level - 1).
@@ -74,9 +65,10 @@ class GameStateManager : public System {
 
   float countdown = 0.0f;
   std::int32_t state = STATE_OPENING;
-  std::int32_t menuScreen = SCREEN_ROOT;
+  /// The MenuScreen on show (gameplay/MenuItem.h).
+  std::int32_t menuScreen = MENU_ROOT;
   /// Where message 30 returns to; never written after construction, so always the root.
-  std::int32_t previousScreen = SCREEN_ROOT;
+  std::int32_t previousScreen = MENU_ROOT;
   std::uint8_t paused = 0;
   JsonSerializer spawnSerializer;
   SpawnTable spawnTable;

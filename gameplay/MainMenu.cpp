@@ -23,7 +23,7 @@ void GameStateManager::UpdateOpening(float dt) {
   GameObject* picture = FindScreenObject("MenuBG");
   if (openingTimer < 0.0f) {
     // Through the bus, as any screen would leave for the main menu.
-    SendInt root(MSG_SET_MENU_SCREEN, SCREEN_ROOT);
+    SendInt root(MSG_SET_MENU_SCREEN, MENU_ROOT);
     SendToSelf(&root);
     Message reset(MSG_RESET_PAUSE_MENU);
     SendToSelf(&reset);
@@ -54,21 +54,21 @@ void GameStateManager::UpdateMainMenu(float dt) {
 
   if (navMode || padSeen) {
     switch (menuScreen) {
-      case SCREEN_ROOT:
+      case MENU_ROOT:
         menu_nav::Navigate(mainRootItems, rootIndex, {MenuKind::kMenu, NavAxis::kUpDown,
-                                                      PadsRead::kBoth, SCREEN_ROOT});
+                                                      PadsRead::kBoth, MENU_ROOT});
         break;
-      case SCREEN_CONFIRM:
+      case MENU_CONFIRM:
         menu_nav::Navigate(mainConfirmItems, confirmIndex,
                            {MenuKind::kMenu, NavAxis::kLeftRight, PadsRead::kFirstOnly,
-                            SCREEN_CONFIRM});
+                            MENU_CONFIRM});
         break;
-      case SCREEN_OPTIONS:
+      case MENU_OPTIONS:
         menu_nav::Navigate(optionItems, optionsIndex, {MenuKind::kOption, NavAxis::kLeftRight,
-                                                       PadsRead::kBoth, SCREEN_OPTIONS});
+                                                       PadsRead::kBoth, MENU_OPTIONS});
         break;
-      case SCREEN_PAGE_ONE:
-      case SCREEN_PAGE_TWO: {
+      case MENU_PAGE_ONE:
+      case MENU_PAGE_TWO: {
         const int page = menuScreen;
         menu_nav::NavigateBackButton(backButton, {MenuKind::kMenu, NavAxis::kUpDown,
                                                   PadsRead::kBoth, page},

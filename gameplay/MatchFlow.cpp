@@ -121,15 +121,15 @@ void GameStateManager::RunMatchMenus(float dt) {
     if (!confirmHeld) flags.pauseArmed = true;
     const bool mayConfirm = !confirmHeld || flags.pauseArmed;
 
-    if (paused && menuScreen == SCREEN_MATCH_END) {
+    if (paused && menuScreen == MENU_MATCH_END) {
       if (mayConfirm) {
         matchOver = true;
         menu_nav::Navigate(matchEndItems, matchEndIndex,
                            {MenuKind::kPause, NavAxis::kLeftRight, PadsRead::kBoth,
-                            SCREEN_MATCH_END},
+                            MENU_MATCH_END},
                            [&matchOver] { matchOver = false; });
       }
-    } else if (!matchOver && (menuScreen == SCREEN_PAGE_ONE || menuScreen == SCREEN_PAGE_TWO)) {
+    } else if (!matchOver && (menuScreen == MENU_PAGE_ONE || menuScreen == MENU_PAGE_TWO)) {
       if (mayConfirm) {
         const int page = menuScreen;
         menu_nav::NavigateBackButton(backButton, {MenuKind::kPause, NavAxis::kUpDown,
@@ -138,17 +138,17 @@ void GameStateManager::RunMatchMenus(float dt) {
       }
       flags.pauseArmed = false;
     }
-    if (!matchOver && paused && menuScreen == SCREEN_ROOT) {
+    if (!matchOver && paused && menuScreen == MENU_ROOT) {
       menu_nav::Navigate(pauseRootItems, pauseRootIndex,
-                         {MenuKind::kPause, NavAxis::kUpDown, PadsRead::kBoth, SCREEN_ROOT});
+                         {MenuKind::kPause, NavAxis::kUpDown, PadsRead::kBoth, MENU_ROOT});
     }
-    if (menuScreen == SCREEN_CONFIRM) {
+    if (menuScreen == MENU_CONFIRM) {
       menu_nav::Navigate(pauseConfirmItems, pauseConfirmIndex,
-                         {MenuKind::kPause, NavAxis::kLeftRight, PadsRead::kBoth, SCREEN_CONFIRM});
+                         {MenuKind::kPause, NavAxis::kLeftRight, PadsRead::kBoth, MENU_CONFIRM});
       flags.pauseArmed = false;
-    } else if (menuScreen == SCREEN_OPTIONS) {
+    } else if (menuScreen == MENU_OPTIONS) {
       menu_nav::Navigate(optionItems, optionsIndex,
-                         {MenuKind::kOption, NavAxis::kLeftRight, PadsRead::kBoth, SCREEN_OPTIONS});
+                         {MenuKind::kOption, NavAxis::kLeftRight, PadsRead::kBoth, MENU_OPTIONS});
       flags.pauseArmed = false;
     }
   }

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <string>
 
+#include "gameplay/MenuItem.h"
 #include "objects/GameComponent.h"
 
 class MenuComponent : public GameComponent {
@@ -47,4 +48,7 @@ class MenuComponent : public GameComponent {
   std::uint8_t pageTwoOpen = 0;
   std::uint8_t confirmOpen = 0;
   std::uint8_t pageOneOpen = 0;
+
+ private:
+  ItemPlacement placement;
 };

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "gameplay/MenuItem.h"
 #include "objects/GameComponent.h"
 
 class OptionComponent : public GameComponent {
@@ -38,4 +39,7 @@ class OptionComponent : public GameComponent {
   std::int32_t menuType = 0;
   /// 0 or 3: the first frame of the look on show.
   std::int32_t baseFrame = 0;
+
+ private:
+  ItemPlacement placement;
 };

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 
+#include "gameplay/MenuItem.h"
 #include "objects/GameComponent.h"
 
 class PauseMenuComponent : public GameComponent {
@@ -51,4 +52,14 @@ class PauseMenuComponent : public GameComponent {
   std::uint8_t rootShown = 0;
   /// A match-end choice was made: the item's world is about to be replaced.
   std::uint8_t choiceMade = 0;
+
+ private:
+  /// The pause state rule of message 3.
+  void FollowPause(std::int32_t value);
+  /// A player won: the winner's picture and the match-end items appear.
+  void ShowResult(std::int32_t side);
+  /// Rematch or next level; true when the restart was asked for.
+  bool ChooseRematch(bool nextLevel);
+
+  ItemPlacement placement;
 };

@@ -161,14 +161,14 @@ TEST(GameStateManager, PauseTogglesOnlyInAMatchAndIsBroadcast) {
 
 TEST(GameStateManager, AnswersAndSetsTheMenuState) {
   GameStateWorld world;
-  SendInt screen(MSG_SET_MENU_SCREEN, SCREEN_OPTIONS);
+  SendInt screen(MSG_SET_MENU_SCREEN, MENU_OPTIONS);
   world.engine.SendToSystem("GameStateManager", &screen);
   SendInt asked(MSG_GET_MENU_SCREEN, -1);
   world.engine.SendToSystem("GameStateManager", &asked);
-  EXPECT_EQ(asked.value, SCREEN_OPTIONS);
+  EXPECT_EQ(asked.value, MENU_OPTIONS);
   Message back(MSG_MENU_BACK);
   world.engine.SendToSystem("GameStateManager", &back);
-  EXPECT_EQ(world.states->menuScreen, SCREEN_ROOT) << "back always returns to the root";
+  EXPECT_EQ(world.states->menuScreen, MENU_ROOT) << "back always returns to the root";
 
   world.states->mouseMode = 1;
   SendBool mouse(MSG_QUERY_MOUSE_MODE);

@@ -94,7 +94,7 @@ TEST_F(MainMenuNavigation, APressShowsFrameTwoAtOnceAndTheItemActsOnTheReleaseAf
   world.Press(VK_RETURN);
   world.Update(kStep);
   EXPECT_EQ(world.Last(items[0]), 2) << "pressed at once";
-  EXPECT_TRUE(CurrentGameFlags().pressed[SCREEN_ROOT]);
+  EXPECT_TRUE(CurrentGameFlags().pressed[MENU_ROOT]);
   world.Updates(6, kStep);
   EXPECT_EQ(world.Last(items[0]), 2) << "held: stays pressed";
 
@@ -102,9 +102,9 @@ TEST_F(MainMenuNavigation, APressShowsFrameTwoAtOnceAndTheItemActsOnTheReleaseAf
   OpenGates();
   CurrentGameFlags().confirmLatch = true;  // released just after a gate closed
   world.Updates(2, kStep);
-  EXPECT_TRUE(CurrentGameFlags().pressed[SCREEN_ROOT]) << "waits for the gate";
+  EXPECT_TRUE(CurrentGameFlags().pressed[MENU_ROOT]) << "waits for the gate";
   world.Update(kStep);  // the first update after the 0.2 s boundary
-  EXPECT_FALSE(CurrentGameFlags().pressed[SCREEN_ROOT]);
+  EXPECT_FALSE(CurrentGameFlags().pressed[MENU_ROOT]);
   EXPECT_EQ(world.Last(items[0]), 0) << "the item's own frame while it acts";
 }
 
@@ -135,7 +135,7 @@ TEST_F(MainMenuNavigation, TheOptionsMoveLeftAndRightOverTheSwitchesLooks) {
                                      static_cast<OptionComponent*>(
                                          OptionComponent().CreateWithType(sound->owner, 1)));
   look->baseFrame = 3;
-  world.states->menuScreen = SCREEN_OPTIONS;
+  world.states->menuScreen = MENU_OPTIONS;
   OpenGates();
   world.Update(kStep);
   EXPECT_EQ(world.Last(sound), 4) << "the switch's second look, highlighted";
