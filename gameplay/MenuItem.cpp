@@ -54,6 +54,9 @@ bool LeftButtonDown() {
 
 void TrackMouse(GameObject* item, std::int32_t& hoverState, std::int32_t baseFrame) {
   if (!item) return;
+  // A press holds until the button is released, wherever the cursor goes meanwhile: the
+  // release then acts.
+  if (hoverState == 2 && LeftButtonDown()) return;
   if (IsUnderCursor(*item, GetMouseWorldPosition())) {
     ShowItemFrame(item, baseFrame + 1);
     hoverState = 1;

@@ -46,7 +46,8 @@ bool IsUnderCursor(const GameObject& item, const Vec3& cursor);
 bool LeftButtonDown();
 
 /// The mouse steps of an item's update after its click was handled: the hover test (frame
-/// baseFrame + 1 under the cursor, baseFrame elsewhere) and then the press (baseFrame + 2).
+/// baseFrame + 1 under the cursor, baseFrame elsewhere) and then the press (baseFrame + 2). A
+/// press holds while the button is down, so a release anywhere acts.
 void TrackMouse(GameObject* item, std::int32_t& hoverState, std::int32_t baseFrame);
 
 // The game state manager's answers.
