@@ -37,6 +37,11 @@ void ItemPlacement::Show(GameObject* item) {
   movedOff = false;
 }
 
+Vec3 ItemPlacement::InPlace(Vec3 live) const {
+  if (movedOff) live.x -= kHideOffset;
+  return live;
+}
+
 void ShowItemFrame(GameObject* item, std::int32_t frame) {
   if (SpriteControl* sprite = ObjectSprite(item)) sprite->ShowFrame(frame);
 }

@@ -33,6 +33,8 @@ struct ItemPlacement {
   static void MakeInvisible(GameObject* item);
   /// Sprite visible; back in its place if it was moved off.
   void Show(GameObject* item);
+  /// The item's place, given where it stands now.
+  Vec3 InPlace(Vec3 live) const;
 };
 
 /// Shows frame on the item's sprite, if it has one.
