@@ -18,7 +18,7 @@ namespace {
 
 const std::vector<std::string> kSystems = {"Windows",  "Factory",       "GameObjectManager",
                                            "Physics",  "Graphics",      "BuffGenerator",
-                                           "ImGui"};
+                                           "Sound",    "ImGui"};
 
 GameOptions TestOptions(bool window, std::uint32_t seed) {
   GameOptions options;
