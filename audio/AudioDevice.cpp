@@ -42,7 +42,8 @@ bool AudioDevice::Open(int channels) {
     return false;
   }
   const int allocated = Mix_AllocateChannels(std::max(channels, 1));
-  channels_.assign(static_cast<std::size_t>(allocated), ChannelState{});
+  channels_.assign(static_cast<std::size_t>(allocated) + 1, ChannelState{});
+  streamIndex_ = allocated;
   for (int i = 0; i < allocated; ++i) {
     Mix_GroupChannel(i, -1);
     Mix_Volume(i, MIX_MAX_VOLUME);
@@ -94,19 +95,51 @@ AudioSound* AudioDevice::CreateSound(const std::string& path, bool loop) {
   return sounds_.back().get();
 }
 
+AudioSound* AudioDevice::CreateStream(const std::string& path, bool loop) {
+  lastError_.clear();
+  if (!open_) {
+    lastError_ = "no audio device";
+    return nullptr;
+  }
+  Mix_Music* stream = Mix_LoadMUS(path.c_str());
+  if (!stream) {
+    lastError_ = Mix_GetError();
+    return nullptr;
+  }
+  auto sound = std::make_unique<AudioSound>();
+  sound->stream = stream;
+  sound->loop = loop;
+  sound->path = path;
+  sounds_.push_back(std::move(sound));
+  return sounds_.back().get();
+}
+
 void AudioDevice::ReleaseSound(AudioSound* sound) {
   if (!sound) return;
   auto it = std::find_if(sounds_.begin(), sounds_.end(),
                          [sound](const std::unique_ptr<AudioSound>& s) { return s.get() == sound; });
   if (it == sounds_.end()) return;
-  // The mixer halts every channel still playing the chunk before it frees it.
-  Mix_FreeChunk(sound->chunk);
+  Free(*sound);
   sounds_.erase(it);
+}
+
+void AudioDevice::Free(AudioSound& sound) {
+  if (sound.stream) {
+    if (streamPlaying_ == &sound) {
+      Mix_HaltMusic();
+      streamPlaying_ = nullptr;
+    }
+    Mix_FreeMusic(sound.stream);
+  }
+  // The mixer halts every channel still playing the chunk before it frees it.
+  if (sound.chunk) Mix_FreeChunk(sound.chunk);
+  sound.stream = nullptr;
+  sound.chunk = nullptr;
 }
 
 int AudioDevice::FreeChannel() const {
   int oldest = -1;
-  for (std::size_t i = 0; i < channels_.size(); ++i) {
+  for (std::size_t i = 0; i < static_cast<std::size_t>(streamIndex_); ++i) {
     if (!Mix_Playing(static_cast<int>(i))) return static_cast<int>(i);
     // The mixer's own oldest keeps milliseconds, and sounds started in one frame tie.
     if (oldest < 0 || channels_[i].started < channels_[static_cast<std::size_t>(oldest)].started) {
@@ -117,18 +150,28 @@ int AudioDevice::FreeChannel() const {
 }
 
 Channel AudioDevice::Play(AudioSound* sound, ChannelGroup* group) {
-  if (!open_ || !sound || !sound->chunk) return Channel{};
-  const int index = FreeChannel();
+  if (!open_ || !sound || (!sound->chunk && !sound->stream)) return Channel{};
+  const int index = sound->stream ? streamIndex_ : FreeChannel();
   if (index < 0 || index >= static_cast<int>(channels_.size())) return Channel{};
-  Mix_HaltChannel(index);
+  if (sound->stream) {
+    Mix_HaltMusic();
+  } else {
+    Mix_HaltChannel(index);
+  }
   ChannelState& state = channels_[static_cast<std::size_t>(index)];
   state.serial += 1;
   state.started = ++plays_;
   state.volume = 1.0f;
   state.muted = false;
   state.group = group;
-  Mix_GroupChannel(index, group ? group->tag : -1);
   Apply(index);
+  if (sound->stream) {
+    streamPlaying_ = nullptr;
+    if (Mix_PlayMusic(sound->stream, sound->loop ? -1 : 1) != 0) return Channel{};
+    streamPlaying_ = sound;
+    return Channel{index, state.serial};
+  }
+  Mix_GroupChannel(index, group ? group->tag : -1);
   if (Mix_PlayChannel(index, sound->chunk, sound->loop ? -1 : 0) < 0) return Channel{};
   return Channel{index, state.serial};
 }
@@ -139,7 +182,13 @@ bool AudioDevice::Current(const Channel& channel) const {
 }
 
 void AudioDevice::Stop(const Channel& channel) {
-  if (Current(channel)) Mix_HaltChannel(channel.index);
+  if (!Current(channel)) return;
+  if (IsStreamChannel(channel.index)) {
+    Mix_HaltMusic();
+    streamPlaying_ = nullptr;
+  } else {
+    Mix_HaltChannel(channel.index);
+  }
 }
 
 void AudioDevice::SetVolume(const Channel& channel, float volume) {
@@ -155,11 +204,14 @@ void AudioDevice::SetMute(const Channel& channel, bool muted) {
 }
 
 bool AudioDevice::IsPlaying(const Channel& channel) const {
-  return Current(channel) && Mix_Playing(channel.index) != 0;
+  if (!Current(channel)) return false;
+  if (IsStreamChannel(channel.index)) return streamPlaying_ && Mix_PlayingMusic() != 0;
+  return Mix_Playing(channel.index) != 0;
 }
 
 AudioSound* AudioDevice::PlayingSound(const Channel& channel) const {
   if (!IsPlaying(channel)) return nullptr;
+  if (IsStreamChannel(channel.index)) return streamPlaying_;
   Mix_Chunk* chunk = Mix_GetChunk(channel.index);
   for (const auto& sound : sounds_) {
     if (sound->chunk == chunk) return sound.get();
@@ -169,6 +221,7 @@ AudioSound* AudioDevice::PlayingSound(const Channel& channel) const {
 
 int AudioDevice::MixerVolume(const Channel& channel) const {
   if (!IsPlaying(channel)) return -1;
+  if (IsStreamChannel(channel.index)) return Mix_VolumeMusic(-1);
   return Mix_Volume(channel.index, -1);
 }
 
@@ -189,19 +242,26 @@ void AudioDevice::Apply(int index) {
   if (!(volume > 0.0f)) volume = 0.0f;
   volume = std::min(volume, 1.0f);
   const int level = muted ? 0 : static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
-  Mix_Volume(index, level);
+  if (IsStreamChannel(index)) {
+    Mix_VolumeMusic(level);
+  } else {
+    Mix_Volume(index, level);
+  }
 }
 
 void AudioDevice::Close() {
   if (open_) {
+    Mix_HaltMusic();
     Mix_HaltChannel(-1);
-    for (auto& sound : sounds_) Mix_FreeChunk(sound->chunk);
+    for (auto& sound : sounds_) Free(*sound);
     Mix_CloseAudio();
     Mix_Quit();
   }
   sounds_.clear();
   groups_.clear();
   channels_.clear();
+  streamIndex_ = -1;
+  streamPlaying_ = nullptr;
   open_ = false;
   if (startedAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   startedAudio_ = false;

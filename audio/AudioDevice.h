@@ -1,7 +1,8 @@
 #pragma once
 // The playback layer under the sound system, on SDL2_mixer: one output device with a fixed number
 // of channels, channel groups whose volumes are set apart, sounds loaded whole from WAV or OGG
-// files (looping or one-shot), and channel handles.
+// files (looping or one-shot), one streamed sound at a time (long music is decoded while it
+// plays, not all at start-up), and channel handles.
 //
 // A handle names one playback, not a mixer channel: when the channel is taken by another sound the
 // old handle goes stale and every call on it does nothing. Without an audio device everything
@@ -14,10 +15,13 @@
 #include <vector>
 
 struct Mix_Chunk;
+struct _Mix_Music;
 
-/// A sound loaded into memory. Owned by the device that created it.
+/// A sound loaded into memory, or a stream read from its file while it plays. Owned by the device
+/// that created it.
 struct AudioSound {
   Mix_Chunk* chunk = nullptr;
+  _Mix_Music* stream = nullptr;
   bool loop = false;
   std::string path;
 };
@@ -56,11 +60,15 @@ class AudioDevice {
   /// Loads a whole file. Null when the device is silent or the file cannot be read; the reason is
   /// in LastError.
   AudioSound* CreateSound(const std::string& path, bool loop);
+  /// Opens a file to be decoded while it plays; only one stream plays at a time, on a channel of
+  /// its own beside the others. Null as CreateSound.
+  AudioSound* CreateStream(const std::string& path, bool loop);
   /// Stops the sound wherever it plays and frees it.
   void ReleaseSound(AudioSound* sound);
 
   /// Starts the sound from its beginning on a free channel of the group (the oldest playback
-  /// gives way when every channel is busy). Empty for a null sound or a silent device.
+  /// gives way when every channel is busy; a stream takes the place of the stream playing).
+  /// Empty for a null sound or a silent device.
   Channel Play(AudioSound* sound, ChannelGroup* group);
   void Stop(const Channel& channel);
   /// Linear volume, 0 to 1.
@@ -92,10 +100,15 @@ class AudioDevice {
   };
 
   bool Current(const Channel& channel) const;
+  bool IsStreamChannel(int index) const { return index == streamIndex_; }
   void Apply(int index);
+  void Free(AudioSound& sound);
   int FreeChannel() const;
 
   std::uint64_t plays_ = 0;
+  /// The slot after the mixer's channels: the stream's.
+  int streamIndex_ = -1;
+  AudioSound* streamPlaying_ = nullptr;
   bool open_ = false;
   bool startedAudio_ = false;
   std::vector<ChannelState> channels_;

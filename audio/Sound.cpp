@@ -56,10 +56,13 @@ Sound::Sound(const std::string& folder) : folder_(folder) {
 
 Sound::~Sound() { device.Close(); }
 
-AudioSound* Sound::Load(const SoundListEntry& entry, bool loop) {
+AudioSound* Sound::Load(const SoundListEntry& entry, bool music) {
   if (!device.IsOpen()) return nullptr;
   const std::string path = folder_ + entry.file;
-  AudioSound* sound = device.CreateSound(path, loop);
+  // A music loop is half a minute of stereo: decoding all six at start-up would cost tens of
+  // megabytes and a noticeable wait, so music is read from its file while it plays. Effects are
+  // short and must start at once: they are decoded now.
+  AudioSound* sound = music ? device.CreateStream(path, true) : device.CreateSound(path, false);
   if (!sound) {
     const bool exists = std::ifstream(path).good();
     std::cout << path << ": "

@@ -73,7 +73,8 @@ class Sound : public System {
 
  private:
   void LoadSounds();
-  AudioSound* Load(const SoundListEntry& entry, bool loop);
+  /// Music is streamed and loops; effects are loaded whole and play once.
+  AudioSound* Load(const SoundListEntry& entry, bool music);
   void PlayMusic(AudioSound* music);
   void PlayCharacterEffect(int kind, std::int32_t type);
   void PlayEffect(AudioSound* sound, Channel& into);

@@ -112,6 +112,36 @@ TEST_F(AudioDeviceTest, WhenEveryChannelIsBusyTheOldestGivesWay) {
   EXPECT_TRUE(device.IsPlaying(started.back()));
 }
 
+TEST_F(AudioDeviceTest, AStreamPlaysBesideTheChannelsAndTheNextStreamTakesItsPlace) {
+  ChannelGroup* music = device.CreateChannelGroup();
+  AudioSound* first = device.CreateStream(folder.Prefix() + "long_a.wav", true);
+  AudioSound* second = device.CreateStream(folder.Prefix() + "long_b.wav", true);
+  ASSERT_NE(first, nullptr) << device.LastError();
+  ASSERT_NE(second, nullptr) << device.LastError();
+  std::vector<Channel> effects;
+  for (int i = 0; i < 36; ++i) effects.push_back(device.Play(a, nullptr));
+
+  const Channel one = device.Play(first, music);
+  EXPECT_EQ(device.PlayingSound(one), first);
+  EXPECT_TRUE(device.IsPlaying(effects.front())) << "a stream takes no effect's channel";
+  device.SetVolume(one, 0.5f);
+  device.SetGroupVolume(music, 0.5f);
+  EXPECT_EQ(device.MixerVolume(one), 32);
+  EXPECT_EQ(Mix_VolumeMusic(-1), 32);
+
+  const Channel two = device.Play(second, music);
+  EXPECT_FALSE(device.IsPlaying(one));
+  EXPECT_EQ(device.PlayingSound(two), second);
+  EXPECT_EQ(device.MixerVolume(two), 64) << "a new playback starts at its own full volume";
+  device.SetVolume(one, 0.0f);
+  device.Stop(one);
+  EXPECT_TRUE(device.IsPlaying(two)) << "the stale handle leaves the new stream alone";
+
+  device.ReleaseSound(second);
+  EXPECT_FALSE(device.IsPlaying(two));
+  EXPECT_EQ(device.CreateStream(folder.Prefix() + "absent.ogg", true), nullptr);
+}
+
 TEST_F(AudioDeviceTest, FilesTheMixerCannotReadGiveNoSound) {
   folder.Write("words.wav", "these are not samples");
   EXPECT_EQ(device.CreateSound(folder.Prefix() + "words.wav", false), nullptr);
