@@ -16,6 +16,7 @@
 #include "audio/Sound.h"
 #include "engine/Engine.h"
 #include "engine/Messages.h"
+#include "integration/MatchSetup.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -77,6 +78,24 @@ TEST(SoundInGame, TheGamesListFillsEverySlotWithoutAWord) {
     const std::string name = fs::path(sound->characterSounds[1][kind]->path).filename().string();
     EXPECT_EQ(name.rfind(std::string("rooster_") + kinds[kind] + "_", 0), 0u) << name;
   }
+}
+
+TEST(SoundInGame, AJumpInAMatchStartsTheJumpersJumpSound) {
+  GameHarness h{Backend::kNull};
+  Sound* sound = SoundOf(h);
+  ASSERT_NE(sound, nullptr);
+  match::StartMatch(h, 0, "Rooster", "Tiger");
+  match::WaitForCountdown(h);
+  h.Step(40);
+  const Channel& jump = sound->characterChannels[OBJECT_ROOSTER][Sound::kJump];
+  ASSERT_TRUE(jump.Empty());
+  h.PressKey('W');
+  h.Step(3);
+  h.ReleaseKey('W');
+  // The handle is set only when the rooster's loaded jump sound was started on a channel.
+  EXPECT_FALSE(jump.Empty());
+  EXPECT_EQ(sound->device.GroupOf(jump), sound->effectsGroup);
+  EXPECT_TRUE(sound->characterChannels[OBJECT_TIGER][Sound::kJump].Empty()) << "the tiger stood";
 }
 
 TEST(SoundInGame, WithoutAnAudioDeviceTheGameSaysSoOnceAndPlaysOn) {
