@@ -116,8 +116,9 @@ AudioSound* AudioDevice::CreateStream(const std::string& path, bool loop) {
 
 void AudioDevice::ReleaseSound(AudioSound* sound) {
   if (!sound) return;
-  auto it = std::find_if(sounds_.begin(), sounds_.end(),
-                         [sound](const std::unique_ptr<AudioSound>& s) { return s.get() == sound; });
+  auto it =
+      std::find_if(sounds_.begin(), sounds_.end(),
+                   [sound](const std::unique_ptr<AudioSound>& s) { return s.get() == sound; });
   if (it == sounds_.end()) return;
   Free(*sound);
   sounds_.erase(it);

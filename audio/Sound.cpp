@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/Messages.h"
@@ -28,8 +29,8 @@ EffectOf CharacterEffect(std::int32_t id) {
   // Ids come in fours per character, named jump, damage, shoot, hp.
   static const int kKindOfName[] = {Sound::kJump, Sound::kDamage, Sound::kShoot, Sound::kHealth};
   const std::int32_t offset = id - SOUND_MONKEY_JUMP;
-  static const std::int32_t kTypeOfBlock[] = {0, 1, 22, 23};
-  return EffectOf{kTypeOfBlock[offset / 4], kKindOfName[offset % 4]};
+  return EffectOf{Sound::kCharacterTypes[static_cast<std::size_t>(offset / 4)],
+                  kKindOfName[offset % 4]};
 }
 
 SoundLists& CurrentSoundLists() { return CurrentRecord<SoundListState>().soundLists; }
@@ -41,6 +42,7 @@ Sound::Sound(const std::string& folder) : folder_(folder) {
   musicGroup = device.CreateChannelGroup();
   effectsGroup = device.CreateChannelGroup();
 
+  // A new engine's table is empty; one left by an earlier system without an engine is not ours.
   SoundLists& lists = CurrentSoundLists();
   lists.clear();
   if (!ReadSoundList(folder_, kListName, lists)) {
@@ -73,66 +75,69 @@ AudioSound* Sound::Load(const SoundListEntry& entry, bool music) {
   return sound;
 }
 
+AudioSound** Sound::MusicSlot(std::int32_t id) {
+  const std::pair<std::int32_t, AudioSound**> slots[] = {
+      {SOUND_MAIN_MENU, &mainMenuMusic}, {SOUND_CHAR_SELECT, &charSelectMusic},
+      {SOUND_BGM, &levelMusic},          {SOUND_UNDERWATER, &underwaterMusic},
+      {SOUND_JUMPING, &jumpingMusic},    {SOUND_WINTER, &winterMusic},
+  };
+  for (const auto& [slotId, slot] : slots) {
+    if (slotId == id) return slot;
+  }
+  return nullptr;
+}
+
+AudioSound** Sound::EffectSlot(std::int32_t id) {
+  const std::pair<std::int32_t, AudioSound**> slots[] = {
+      {SOUND_SELECT, &selectSound},
+      {SOUND_EXPLOSION_1, &explosionSounds[0]},
+      {SOUND_EXPLOSION_2, &explosionSounds[1]},
+      {SOUND_EXPLOSION_3, &explosionSounds[2]},
+      {SOUND_BOUNCE, &bounceSound},
+      {SOUND_VICTORY, &victorySound},
+  };
+  for (const auto& [slotId, slot] : slots) {
+    if (slotId == id) return slot;
+  }
+  return nullptr;
+}
+
+void Sound::LoadInto(AudioSound** slot, const SoundListEntry& entry, bool music) {
+  if (!slot) return;
+  // A later entry for the same slot replaces the earlier one.
+  AudioSound* loaded = Load(entry, music);
+  if (!loaded) return;
+  device.ReleaseSound(*slot);
+  *slot = loaded;
+}
+
 void Sound::LoadSounds() {
   SoundLists& lists = CurrentSoundLists();
   const auto bgm = lists.find("BGM");
   if (bgm != lists.end()) {
-    for (const SoundListEntry& entry : bgm->second) {
-      AudioSound** slot = nullptr;
-      switch (entry.id) {
-        case SOUND_MAIN_MENU: slot = &mainMenuMusic; break;
-        case SOUND_CHAR_SELECT: slot = &charSelectMusic; break;
-        case SOUND_BGM: slot = &levelMusic; break;
-        case SOUND_UNDERWATER: slot = &underwaterMusic; break;
-        case SOUND_JUMPING: slot = &jumpingMusic; break;
-        case SOUND_WINTER: slot = &winterMusic; break;
-        default: break;
-      }
-      if (!slot) continue;
-      // A later entry for the same piece replaces the earlier one.
-      AudioSound* loaded = Load(entry, true);
-      if (loaded) {
-        device.ReleaseSound(*slot);
-        *slot = loaded;
-      }
-    }
+    for (const SoundListEntry& entry : bgm->second) LoadInto(MusicSlot(entry.id), entry, true);
   }
 
   const auto sfx = lists.find("SFX");
   if (sfx == lists.end()) return;
   for (const SoundListEntry& entry : sfx->second) {
     const std::int32_t id = entry.id;
-    if (id >= SOUND_MONKEY_JUMP && id <= SOUND_SHEEP_HP) {
-      const EffectOf effect = CharacterEffect(id);
-      std::vector<AudioSound*>& list = characterSounds[effect.type];
-      // The messages pick a character's effect by its place in the list, so the order matters.
-      const std::size_t place = list.size();
-      if (place >= 4 || static_cast<int>(place) != effect.kind) {
-        std::cout << folder_ << kListName << ".txt: " << entry.file << " is effect number "
-                  << place + 1 << " of its character, where "
-                  << (place < 4 ? kKindNames[place] : "nothing")
-                  << " belongs (list damage, jump, shoot, hp in that order)" << std::endl;
-      }
-      // The place is kept even when the file does not load, so the later effects stay in theirs.
-      list.push_back(Load(entry, false));
+    if (id < SOUND_MONKEY_JUMP || id > SOUND_SHEEP_HP) {
+      LoadInto(EffectSlot(id), entry, false);
       continue;
     }
-    AudioSound** slot = nullptr;
-    switch (id) {
-      case SOUND_SELECT: slot = &selectSound; break;
-      case SOUND_EXPLOSION_1: slot = &explosionSounds[0]; break;
-      case SOUND_EXPLOSION_2: slot = &explosionSounds[1]; break;
-      case SOUND_EXPLOSION_3: slot = &explosionSounds[2]; break;
-      case SOUND_BOUNCE: slot = &bounceSound; break;
-      case SOUND_VICTORY: slot = &victorySound; break;
-      default: break;
+    const EffectOf effect = CharacterEffect(id);
+    std::vector<AudioSound*>& list = characterSounds[effect.type];
+    // The messages pick a character's effect by its place in the list, so the order matters.
+    const std::size_t place = list.size();
+    if (place >= 4 || static_cast<int>(place) != effect.kind) {
+      std::cout << folder_ << kListName << ".txt: " << entry.file << " is effect number "
+                << place + 1 << " of its character, where "
+                << (place < 4 ? kKindNames[place] : "nothing")
+                << " belongs (list damage, jump, shoot, hp in that order)" << std::endl;
     }
-    if (!slot) continue;
-    AudioSound* loaded = Load(entry, false);
-    if (loaded) {
-      device.ReleaseSound(*slot);
-      *slot = loaded;
-    }
+    // The place is kept even when the file does not load, so the later effects stay in theirs.
+    list.push_back(Load(entry, false));
   }
 }
 
@@ -142,19 +147,31 @@ Message* Sound::HandleMessage(Message* message) {
     case MSG_SET_PAUSE:
       if (auto* m = dynamic_cast<SendInt*>(message)) paused = m->value;
       break;
-    case MSG_PLAY_MENU_MUSIC: PlayMusic(mainMenuMusic); break;
-    case MSG_PLAY_CHARSELECT_MUSIC: PlayMusic(charSelectMusic); break;
-    case MSG_PLAY_UNDERWATER_MUSIC: PlayMusic(underwaterMusic); break;
-    case MSG_PLAY_JUMPING_MUSIC: PlayMusic(jumpingMusic); break;
-    case MSG_PLAY_LEVEL_MUSIC: PlayMusic(levelMusic); break;
-    case MSG_PLAY_WINTER_MUSIC: PlayMusic(winterMusic); break;
+    case MSG_PLAY_MENU_MUSIC:
+      PlayMusic(mainMenuMusic);
+      break;
+    case MSG_PLAY_CHARSELECT_MUSIC:
+      PlayMusic(charSelectMusic);
+      break;
+    case MSG_PLAY_UNDERWATER_MUSIC:
+      PlayMusic(underwaterMusic);
+      break;
+    case MSG_PLAY_JUMPING_MUSIC:
+      PlayMusic(jumpingMusic);
+      break;
+    case MSG_PLAY_LEVEL_MUSIC:
+      PlayMusic(levelMusic);
+      break;
+    case MSG_PLAY_WINTER_MUSIC:
+      PlayMusic(winterMusic);
+      break;
     case MSG_SFX_DAMAGE:
     case MSG_SFX_JUMP:
     case MSG_SFX_SHOOT:
     case MSG_SFX_HEALTH:
       if (auto* m = dynamic_cast<PlaySFX*>(message)) {
-        const int kind = message->id == MSG_SFX_DAMAGE ? kDamage
-                         : message->id == MSG_SFX_JUMP ? kJump
+        const int kind = message->id == MSG_SFX_DAMAGE  ? kDamage
+                         : message->id == MSG_SFX_JUMP  ? kJump
                          : message->id == MSG_SFX_SHOOT ? kShoot
                                                         : kHealth;
         PlayCharacterEffect(kind, m->character);
@@ -167,18 +184,21 @@ Message* Sound::HandleMessage(Message* message) {
                  explosionChannel);
       break;
     case MSG_BOUNCE:
-      // A pad touched on several passes of one frame still sounds once.
+      // A bounce still sounding is not started again: two in one frame sound once.
       if (!device.IsPlaying(bounceChannel)) PlayEffect(bounceSound, bounceChannel);
       break;
     case MSG_BOUNCE_2:
       if (!device.IsPlaying(bounceChannel2)) PlayEffect(bounceSound, bounceChannel2);
       break;
-    case MSG_SFX_MATCH_OVER: PlayEffect(victorySound, victoryChannel); break;
+    case MSG_SFX_MATCH_OVER:
+      PlayEffect(victorySound, victoryChannel);
+      break;
     case MSG_SOUND_TOGGLE:
       muted = !muted;
       effectsEnabled = !muted;
       break;
-    default: break;
+    default:
+      break;
   }
   return message;
 }
@@ -205,14 +225,17 @@ void Sound::PlayCharacterEffect(int kind, std::int32_t type) {
 
 float Sound::CharacterVolume(std::int32_t type, int kind) {
   switch (kind) {
-    case kDamage: return 0.2f;
-    case kJump: return 0.1f;
+    case kDamage:
+      return 0.2f;
+    case kJump:
+      return 0.1f;
     case kShoot:
       // Each animal's shot is balanced against its voice: the sheep's is loud at any level.
       if (type == 1) return 0.3f;
       if (type == 23) return 0.01f;
       return 0.1f;
-    default: return 0.3f;
+    default:
+      return 0.3f;
   }
 }
 
@@ -225,7 +248,8 @@ void Sound::Update(float /*dt*/) {
   device.SetVolume(bounceChannel2, level(kBounceVolume));
   for (auto& [type, channels] : characterChannels) {
     for (int kind = kDamage; kind <= kHealth; ++kind) {
-      device.SetVolume(channels[static_cast<std::size_t>(kind)], level(CharacterVolume(type, kind)));
+      device.SetVolume(channels[static_cast<std::size_t>(kind)],
+                       level(CharacterVolume(type, kind)));
     }
   }
   // The victory jingle keeps its full volume, pause or not.

@@ -73,6 +73,10 @@ class Sound : public System {
 
  private:
   void LoadSounds();
+  /// Where a music or single-effect id goes; null for ids of no slot.
+  AudioSound** MusicSlot(std::int32_t id);
+  AudioSound** EffectSlot(std::int32_t id);
+  void LoadInto(AudioSound** slot, const SoundListEntry& entry, bool music);
   /// Music is streamed and loops; effects are loaded whole and play once.
   AudioSound* Load(const SoundListEntry& entry, bool music);
   void PlayMusic(AudioSound* music);

@@ -74,8 +74,8 @@ class Tokens {
 
 void ReportLong(const std::string& where, const char* what, const std::string& token) {
   std::cout << where << ": a " << what << " of " << token.size() << " characters (\""
-            << token.substr(0, 24) << "...\") is longer than " << kLongestName
-            << " and is skipped" << std::endl;
+            << token.substr(0, 24) << "...\") is longer than " << kLongestName << " and is skipped"
+            << std::endl;
 }
 
 }  // namespace

@@ -1,6 +1,4 @@
 // The playback layer on the real mixer, with SDL's dummy audio driver.
-#include "audio/AudioDevice.h"
-
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -8,6 +6,7 @@
 #include <algorithm>
 
 #include "AudioFixtures.h"
+#include "audio/AudioDevice.h"
 
 namespace {
 

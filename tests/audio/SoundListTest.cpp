@@ -1,11 +1,10 @@
 // The sound list reader: the token rules and the ids that file names give.
-#include "audio/SoundList.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 #include "AudioFixtures.h"
+#include "audio/SoundList.h"
 
 namespace {
 
@@ -66,7 +65,8 @@ TEST(SoundList, ASeparatorWhereACategoryIsExpectedIsSkippedWithTheRestOfItsLine)
       "-------------------- effects below\n"
       "SFX bounce_1.wav\n");
   EXPECT_EQ(lists.size(), 2u);
-  EXPECT_EQ(Files(lists.at("BGM")), (std::vector<std::string>{"mainmenu_1.ogg", "charselect_1.ogg"}));
+  EXPECT_EQ(Files(lists.at("BGM")),
+            (std::vector<std::string>{"mainmenu_1.ogg", "charselect_1.ogg"}));
   EXPECT_EQ(Files(lists.at("SFX")), (std::vector<std::string>{"bounce_1.wav"}));
 }
 
@@ -75,9 +75,9 @@ TEST(SoundList, NamesWithoutAKnownPartAreDroppedAndTheOrderIsKept) {
       "SFX monkey.wav sheep_damage_1.wav victory.wav sheep_jump_1.wav sheep_shoot_1.wav "
       "notes_1.txt sheep_hp_1.wav victory_1.wav");
   const std::vector<SoundListEntry>& sfx = lists.at("SFX");
-  EXPECT_EQ(Files(sfx), (std::vector<std::string>{"sheep_damage_1.wav", "sheep_jump_1.wav",
-                                                  "sheep_shoot_1.wav", "sheep_hp_1.wav",
-                                                  "victory_1.wav"}));
+  EXPECT_EQ(Files(sfx),
+            (std::vector<std::string>{"sheep_damage_1.wav", "sheep_jump_1.wav", "sheep_shoot_1.wav",
+                                      "sheep_hp_1.wav", "victory_1.wav"}));
   std::vector<std::int32_t> ids;
   for (const SoundListEntry& e : sfx) ids.push_back(e.id);
   EXPECT_EQ(ids, (std::vector<std::int32_t>{SOUND_SHEEP_DAMAGE, SOUND_SHEEP_JUMP, SOUND_SHEEP_SHOOT,

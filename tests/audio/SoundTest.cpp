@@ -1,15 +1,13 @@
 // The sound system on the real mixer (SDL's dummy audio driver) with sound files written here.
-#include "audio/Sound.h"
-
 #include <SDL.h>
-#include <gtest/gtest.h>
-
 #include <SDL_mixer.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
 
 #include "AudioFixtures.h"
+#include "audio/Sound.h"
 #include "engine/Engine.h"
 #include "engine/Messages.h"
 #include "platform/MessageBox.h"
@@ -113,9 +111,12 @@ TEST_F(SoundTest, EachMessagePlaysItsSoundOnItsChannel) {
     std::int32_t id;
     const char* file;
   } music[] = {
-      {MSG_PLAY_MENU_MUSIC, "mainmenu_1.wav"},     {MSG_PLAY_CHARSELECT_MUSIC, "charselect_1.wav"},
-      {MSG_PLAY_UNDERWATER_MUSIC, "underwater_1.wav"}, {MSG_PLAY_JUMPING_MUSIC, "jumping_1.wav"},
-      {MSG_PLAY_LEVEL_MUSIC, "bgm_1.wav"},          {MSG_PLAY_WINTER_MUSIC, "winter_1.wav"},
+      {MSG_PLAY_MENU_MUSIC, "mainmenu_1.wav"},
+      {MSG_PLAY_CHARSELECT_MUSIC, "charselect_1.wav"},
+      {MSG_PLAY_UNDERWATER_MUSIC, "underwater_1.wav"},
+      {MSG_PLAY_JUMPING_MUSIC, "jumping_1.wav"},
+      {MSG_PLAY_LEVEL_MUSIC, "bgm_1.wav"},
+      {MSG_PLAY_WINTER_MUSIC, "winter_1.wav"},
   };
   for (const auto& m : music) {
     const Channel before = sound->musicChannel;

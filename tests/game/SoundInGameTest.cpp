@@ -67,8 +67,9 @@ TEST(SoundInGame, TheGamesListFillsEverySlotWithoutAWord) {
     ASSERT_EQ(effects.size(), 4u) << "type " << type;
     for (AudioSound* effect : effects) EXPECT_NE(effect, nullptr) << "type " << type;
   }
-  for (AudioSound* effect : {sound->selectSound, sound->explosionSounds[0], sound->explosionSounds[1],
-                             sound->explosionSounds[2], sound->bounceSound, sound->victorySound}) {
+  for (AudioSound* effect :
+       {sound->selectSound, sound->explosionSounds[0], sound->explosionSounds[1],
+        sound->explosionSounds[2], sound->bounceSound, sound->victorySound}) {
     ASSERT_NE(effect, nullptr);
     EXPECT_FALSE(effect->loop) << effect->path;
   }
@@ -132,7 +133,8 @@ double LoudestTenth(const std::vector<std::int16_t>& samples, int rate, int chan
 }
 
 TEST(SoundInGame, TheMainMenuMusicIsHeardOnTheDiskDriver) {
-  const fs::path file = fs::temp_directory_path() / ("critter-disk-" + std::to_string(getpid()) + ".raw");
+  const fs::path file =
+      fs::temp_directory_path() / ("critter-disk-" + std::to_string(getpid()) + ".raw");
   ScopedVariable driver("SDL_AUDIODRIVER", "disk");
   ScopedVariable output("SDL_DISKAUDIOFILE", file.string());
   int rate = 0;
@@ -149,7 +151,8 @@ TEST(SoundInGame, TheMainMenuMusicIsHeardOnTheDiskDriver) {
       SendBool cue(MSG_PLAY_MENU_MUSIC, true);
       h.engine().SendToSystem("Sound", &cue);
     }
-    for (int i = 0; i < 600 && sound->device.PlayingSound(sound->musicChannel) != sound->mainMenuMusic; ++i) {
+    for (int i = 0;
+         i < 600 && sound->device.PlayingSound(sound->musicChannel) != sound->mainMenuMusic; ++i) {
       h.Step();
     }
     ASSERT_EQ(sound->device.PlayingSound(sound->musicChannel), sound->mainMenuMusic);
