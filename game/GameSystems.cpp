@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "editor/HImGui.h"
 #include "gameplay/BuffGenerator.h"
+#include "gameplay/GameStateManager.h"
 #include "gameplay/InputStage.h"
 #include "gameplay/Registration.h"
 #include "graphics/Graphics.h"
@@ -35,6 +36,7 @@ void RegisterGameSystems(Engine& engine, const WindowSettings& windowSettings) {
   engine.AddSystem(new Physics());
   engine.AddSystem(new Graphics(windowSettings));
   engine.AddSystem(new BuffGenerator());
+  engine.AddSystem(new GameStateManager());
   engine.AddSystem(new Sound());
   engine.AddSystem(new HImGui());
   // The players' commands and the pause and F5 rules run around the window system's event pump.

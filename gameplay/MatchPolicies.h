@@ -1,7 +1,8 @@
 #pragma once
-// The rules that turn window input into match requests, ahead of the game state manager that
-// will own them: Escape or Start on either pad asks the game state manager to pause (at most once
-// per half-second slot, only on the match screen and never during the countdown), F5 flips the
+// The game state manager's rules on window input, run around the window system's event pump
+// (they must see the keys as they stand before a frame's events): Escape or Start on either pad
+// asks the game state manager to toggle the pause (at most once per half-second slot, only on
+// the root screen and never during the countdown; it pauses only a match), F5 flips the
 // under-water rules, and losing the focus pauses a running match.
 
 /// The pause request's slot: a handled request closes it until the free-running timer next

@@ -1,6 +1,8 @@
 #pragma once
-// The components of the rules of the fight, offered to level and character files.
+// The components of the rules of the fight and of the menus, offered to level and character
+// files.
 
-/// Enters "PlayerController", "ProjectileComponent" and "Projectile" (the shooter) into the
-/// component registry; calling it again changes nothing.
+/// Enters "PlayerController", "ProjectileComponent", "Projectile" (the shooter),
+/// "PauseMenuComponent", "MenuComponent" and "OptionComponent" into the component registry;
+/// calling it again changes nothing.
 void RegisterGameplayComponents();

@@ -13,6 +13,7 @@
 #include "objects/LevelWriter.h"
 #include "objects/ObjectClasses.h"
 #include "objects/SpriteControl.h"
+#include "objects/WorldChanges.h"
 
 namespace {
 // Factories still registered when the process ends (no engine shut down) go with the registry.
@@ -139,12 +140,34 @@ void GameObjectFactory::Shutdown() {
 Message* GameObjectFactory::HandleMessage(Message* message) {
   if (!message) return message;
   switch (message->id) {
-    case MSG_RESTART_MATCH: RestartMatch(); break;
+    // Loads, restarts and what follows them wait while the object manager walks the world
+    // (WorldChanges.h); a copy of the request is carried out once the walk has ended.
+    case MSG_RESTART_MATCH:
+      if (!DeferWorldChange(WorldChange::kReplaces, [this] { RestartMatch(); })) RestartMatch();
+      break;
     case MSG_CREATE_OBJECT: CreateFromEditor(message); break;
-    case MSG_LOAD_LEVEL: LoadLevelFile(message); break;
+    case MSG_LOAD_LEVEL:
+      if (auto* request = dynamic_cast<LoadLevel*>(message)) {
+        if (!DeferWorldChange(WorldChange::kReplaces,
+                              [this, copy = *request]() mutable { LoadLevelFile(&copy); })) {
+          LoadLevelFile(request);
+        }
+      }
+      break;
     case MSG_SAVE_LEVEL: SaveLevelFile(message); break;
-    case MSG_LOAD_CHARACTER: LoadCharacterFile(message); break;
-    case MSG_INIT_COMPONENTS: InitializeComponents(); break;
+    case MSG_LOAD_CHARACTER:
+      if (auto* request = dynamic_cast<LoadCharacter*>(message)) {
+        if (!DeferWorldChange(WorldChange::kFollows,
+                              [this, copy = *request]() mutable { LoadCharacterFile(&copy); })) {
+          LoadCharacterFile(request);
+        }
+      }
+      break;
+    case MSG_INIT_COMPONENTS:
+      if (!DeferWorldChange(WorldChange::kFollows, [this] { InitializeComponents(); })) {
+        InitializeComponents();
+      }
+      break;
     case MSG_REQUEST_COMPONENT_MAP:
       if (auto* request = dynamic_cast<RequestComponentMap*>(message)) {
         request->componentMap = &ComponentPrototypes();

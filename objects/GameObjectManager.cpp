@@ -10,6 +10,7 @@
 #include "objects/MatchEnd.h"
 #include "objects/ObjectClasses.h"
 #include "objects/SpriteControl.h"
+#include "objects/WorldChanges.h"
 
 namespace {
 enum class Walk { kContinue, kStopList, kStopAll };
@@ -78,7 +79,8 @@ Message* GameObjectManager::HandleMessage(Message* message) {
       if (auto* request = dynamic_cast<GetObjectMap*>(message)) request->objectMap = &objectMap;
       return message;
     case MSG_DESTROY_ALL:
-      DestroyAll();
+      // Asked for by a component during a walk, it waits until the walk has ended.
+      if (!DeferWorldChange(WorldChange::kReplaces, [this] { DestroyAll(); })) DestroyAll();
       return message;
     case MSG_LOWER_HP_BAR:
       LowerHpBar(message);
@@ -96,7 +98,9 @@ Message* GameObjectManager::HandleMessage(Message* message) {
 }
 
 void GameObjectManager::ForwardToComponents(Message* message) {
-  // A component may react by replacing the world; what was destroyed is not visited again.
+  // A component may react by asking to replace the world: that waits until every component has
+  // had the message. Should the world go all the same, what was destroyed is not visited again.
+  WorldWalk walk;
   const std::uint64_t generation = worldGeneration;
   for (auto& entry : objectMap) {
     ObjectList* list = entry.second;
@@ -177,10 +181,21 @@ void GameObjectManager::Update(float dt) {
       CurrentMatchEnd().padCheckEnabled = false;
     }
   }
-  if (paused == 0) {
-    RunningWalk(dt);
-  } else {
-    PausedWalk(dt);
+  bool changed = false;
+  {
+    WorldWalk walk;
+    if (paused == 0) {
+      RunningWalk(dt);
+    } else {
+      PausedWalk(dt);
+    }
+    changed = WorldChangePending();
+  }
+  // The walk has ended and what it asked for is done (a new world stands). The flags the loads
+  // raised meant "stop walking the old world"; the next frame walks the new one in full.
+  if (changed) {
+    resumeSeen = false;
+    stopUpdate = false;
   }
 }
 
@@ -195,7 +210,7 @@ bool GameObjectManager::UpdateComponents(GameObject* object, float dt,
     object->components[c]->Update(dt);
     // Only what this update raised counts here; a flag already up is the walk's business.
     if ((stopUpdate && !stopBefore) || (resumeSeen && !resumeBefore) ||
-        worldGeneration != generation) {
+        worldGeneration != generation || WorldChangePending()) {
       return false;
     }
   }
@@ -221,6 +236,11 @@ void GameObjectManager::RunningWalk(float dt) {
       if (stopUpdate && !stopBefore) {
         // The pause menu asked to stop the iteration: nothing more is walked this frame.
         stopUpdate = false;
+        walk = Walk::kStopAll;
+        break;
+      }
+      if (WorldChangePending()) {
+        // The world is replaced once the walk ends: nothing more of this one runs this frame.
         walk = Walk::kStopAll;
         break;
       }
@@ -267,6 +287,7 @@ void GameObjectManager::PausedWalk(float dt) {
         stopUpdate = false;
         return;
       }
+      if (WorldChangePending()) return;
       if (!goOn) break;
     }
     if (stopUpdate) {

@@ -4,11 +4,12 @@
 // deleted, forwards the broadcast-style messages to every component and runs the end of a
 // match when an HP bar runs out.
 //
-// Walking the world while components may reload it: a load destroys every object (the one being
-// updated included) and refills the lists. Every load raises resumeSeen (it broadcasts
-// MSG_RESUME) or is preceded by MSG_STOP_OBJECT_UPDATE; once a component returns with either
-// flag raised, or the world was destroyed under it, the walk touches neither that object nor the
-// rest of its list again.
+// Walking the world while components may ask to replace it: a load, restart or destroy-all
+// asked for during a walk (an update walk, or a broadcast handed to every component) waits until
+// the walk has ended (WorldChanges.h), so no component's code runs after its object is freed.
+// Once such a change waits, nothing more of the doomed world runs that frame; the changes are
+// then carried out in the order asked, and the next frame walks the new world. MSG_RESUME and
+// MSG_STOP_OBJECT_UPDATE still end a walk's list or the whole walk as before.
 #include <cstdint>
 #include <string>
 

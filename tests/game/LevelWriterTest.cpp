@@ -56,15 +56,6 @@ bool Saved(const ObjectEntry& o) {
          o.factory != "ProjectilesFactory" && o.factory != "ProjFactory";
 }
 
-// What a save can know about a component: everything for the real components, only the kind
-// for the recording stand-ins of components that are not in the game yet.
-ComponentEntry AsSaved(const ComponentEntry& c) {
-  if (objects_test::IsRealComponent(c.kind)) return c;
-  ComponentEntry blank;
-  blank.kind = c.kind;
-  return blank;
-}
-
 std::string Render(int patterns, const std::vector<ObjectEntry>& objects, bool asSaved) {
   std::string out = "{\n    \"BUFFPATTERNS\": " + std::to_string(patterns) +
                     ",\n    \"OBJECTS\": [";
@@ -86,8 +77,7 @@ std::string Render(int patterns, const std::vector<ObjectEntry>& objects, bool a
     out += "            \"Rotation\": " + o.rotation + ",\n";
     out += "            \"COMPONENTS\": [";
     bool firstComponent = true;
-    for (const ComponentEntry& given : o.components) {
-      const ComponentEntry c = asSaved ? AsSaved(given) : given;
+    for (const ComponentEntry& c : o.components) {
       out += firstComponent ? "\n" : ",\n";
       firstComponent = false;
       const std::string in = "                    ";

@@ -17,6 +17,7 @@
 #include "objects/ComponentRegistry.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectFactory.h"
+#include "objects/GameObjectManager.h"
 #include "support/GameHarness.h"
 
 namespace scene {
@@ -65,10 +66,14 @@ class GraphicsScene : public testing::Test {
   /// The "windows" settings the game starts with; null reads the game's own file.
   virtual const char* WindowsJson() const { return nullptr; }
 
-  /// Whatever the opening screens put into the world goes.
+  /// Whatever the opening screens put into the world goes, and so does the object manager's
+  /// note of their load (it would end the first walk over the hand-placed sprites early).
   void ClearWorld() {
     Message destroy(MSG_DESTROY_ALL);
     harness->engine().SendToSystem("GameObjectManager", &destroy);
+    if (auto* manager = dynamic_cast<GameObjectManager*>(harness->FindSystem("GameObjectManager"))) {
+      manager->resumeSeen = false;
+    }
   }
 
   /// An object of the factory's class named name at position with size scale, drawn with the

@@ -10,6 +10,7 @@
 #include "data/BuffPatterns.h"
 #include "gameplay/BuffArt.h"
 #include "gameplay/BuffGenerator.h"
+#include "gameplay/GameStateManager.h"
 #include "gameplay/ProjectileShooter.h"
 #include "graphics/Model.h"
 #include "graphics/ModelComponent.h"
@@ -204,12 +205,14 @@ TEST_F(MatchCombatTest, SevenHitsEndTheMatchWithPlayerOnesWin) {
   EXPECT_GE(frames, 112);
   EXPECT_LE(frames, 120);
 
-  // The loser shows the defeated pose while the match stands paused (the game state manager
-  // pauses it; without one, player 2's controller goes on choosing frames).
+  // The loser shows the defeated pose while the match stands paused: the game state manager
+  // paused it on the deciding hit, so player 2's controller chooses no frame over it.
+  auto* states = dynamic_cast<GameStateManager*>(h.FindSystem("GameStateManager"));
+  ASSERT_NE(states, nullptr);
+  EXPECT_TRUE(states->paused);
   Model* sprite = ObjectModel(two);
-  if (sprite && h.FindSystem("GameStateManager")) {
-    EXPECT_EQ(sprite->currentFrame, 10u) << "defeated pose";
-  }
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_EQ(sprite->currentFrame, 10u) << "defeated pose";
   for (GameObject* object : match::Group(h, "LvlObjFactory")) {
     if (object->type != OBJECT_RESULT_MARKER) continue;
     EXPECT_NEAR(object->position.x, lostAtX + 0.5f, 0.3f);

@@ -20,6 +20,19 @@ int CountOf(const EventLog& log, const std::string& line) {
 bool Contains(const ObjectList& list, const GameObject* object) {
   return std::find(list.begin(), list.end(), object) != list.end();
 }
+
+// Answers every message by asking for a destroy-all, and goes on with itself afterwards.
+class DestroyAllAsker : public objects_test::RecordingComponent {
+ public:
+  explicit DestroyAllAsker(EventLog* log_) : RecordingComponent("Recording", log_, "first") {}
+  Message* HandleMessage(Message* message) override {
+    RecordingComponent::HandleMessage(message);
+    Message destroyAll(MSG_DESTROY_ALL);
+    Engine::Deliver("GameObjectManager", &destroyAll);
+    Note("asked");
+    return message;
+  }
+};
 }  // namespace
 
 TEST(GameObjectManagerTest, ObjectMapAddressStaysTheSame) {
@@ -77,7 +90,7 @@ TEST(GameObjectManagerTest, TwoMarkedObjectsOfOneListGoOnTwoSuccessiveFrames) {
   EXPECT_EQ(w.log, (EventLog{"b update"}));
 }
 
-TEST(GameObjectManagerTest, ReloadFromAComponentStopsThatListAndLaterListsStillUpdate) {
+TEST(GameObjectManagerTest, ADestroyAllFromAComponentWaitsForTheWalkToEnd) {
   World w;
   // "BGFactory" < "MenuFactory" < "TilesFactory" in map order.
   GameObject* bg = w.Make("BGFactory", "bg");
@@ -90,25 +103,62 @@ TEST(GameObjectManagerTest, ReloadFromAComponentStopsThatListAndLaterListsStillU
   w.Attach(menuAfter, 2, "menuAfter");
   w.Attach(tile, 2, "tile");
 
-  // The reload replaces the world as a level load does: everything destroyed, a new tile made,
-  // MSG_RESUME broadcast.
-  GameObject* fresh = nullptr;
+  // The asking component goes on with its own object after the request, as a menu item does.
   loader->onUpdate = [&] {
     Message destroy(MSG_DESTROY_ALL);
     w.engine->SendToSystem("GameObjectManager", &destroy);
-    fresh = w.Make("TilesFactory", "fresh");
-    w.Attach(fresh, 2, "fresh");
+    menu->components[0]->HandleMessage(&destroy);
     Message resume(MSG_RESUME);
     w.engine->Broadcast(&resume);
   };
   w.manager->Update(0.016f);
 
-  EXPECT_EQ(w.log, (EventLog{"bg update", "loader update", "bg destroy", "loader destroy",
-                             "loaderModel destroy", "menuAfter destroy", "tile destroy",
-                             "fresh update"}));
+  // Nothing more of the doomed world runs; it goes when the walk is over, all of it.
+  EXPECT_EQ(w.log, (EventLog{"bg update", "loader update", "loader msg 59", "bg destroy",
+                             "loader destroy", "loaderModel destroy", "menuAfter destroy",
+                             "tile destroy"}));
   EXPECT_FALSE(w.manager->resumeSeen);
+  for (auto& entry : w.manager->objectMap) EXPECT_TRUE(entry.second->empty()) << entry.first;
+  EXPECT_EQ(w.graphics->Count(MSG_DESTROY_ALL), 1);
+}
+
+TEST(GameObjectManagerTest, ALoadFromAComponentReplacesTheWorldAfterTheWalkInTheOrderAsked) {
+  World w;
+  objects_test::FillMissingPrototypes();
+  objects_test::TempJsonFile level(
+      "objtest_walkload",
+      R"({"BUFFPATTERNS": 0, "OBJECTS": [{"Type": 5, "Name": "fresh", "Factory": "TilesFactory",
+          "Position": [0, 0, 0], "Scale": [1, 1, 1], "Rotation": 0, "COMPONENTS": [
+          {"Component Type": "PlayerController"}]}]})");
+  GameObject* menu = w.Make("MenuFactory", "menu");
+  GameObject* later = w.Make("TilesFactory", "later");
+  auto* loader = w.Attach(menu, 2, "loader");
+  w.Attach(later, 2, "later");
+  bool sawOldWorld = false;
+  loader->onUpdate = [&] {
+    LoadLevel load(level.name);
+    w.engine->SendToSystem("Factory", &load);
+    Message init(MSG_INIT_COMPONENTS);
+    w.engine->SendToSystem("Factory", &init);
+    // The request has not touched the world yet.
+    sawOldWorld = w.List("MenuFactory").size() == 1 && w.List("MenuFactory")[0] == menu;
+  };
+  w.bus.clear();
+  w.manager->Update(0.016f);
+
+  EXPECT_TRUE(sawOldWorld);
+  EXPECT_EQ(w.log, (EventLog{"loader update", "loader destroy", "later destroy"}));
+  EXPECT_TRUE(w.List("MenuFactory").empty());
   ASSERT_EQ(w.List("TilesFactory").size(), 1u);
-  EXPECT_EQ(w.List("TilesFactory")[0], fresh);
+  GameObject* fresh = w.List("TilesFactory")[0];
+  EXPECT_EQ(fresh->name, "fresh");
+  // Bound after the load, so the binding found the new world.
+  ASSERT_EQ(fresh->components.size(), 1u);
+  EXPECT_EQ(fresh->components[0]->owner, fresh);
+  // The load's resume stopped the old walk; the next frame walks the new world from its start.
+  EXPECT_FALSE(w.manager->resumeSeen);
+  EXPECT_FALSE(w.manager->stopUpdate);
+  EXPECT_EQ(w.physics->Count(MSG_CLEAR_BODIES), 1);
 }
 
 TEST(GameObjectManagerTest, ResumeWithoutReloadSkipsOnlyTheRestOfThatList) {
@@ -289,23 +339,40 @@ TEST(GameObjectManagerTest, WhilePausedStopUpdateEndsTheWalk) {
                              "later update"}));
 }
 
-TEST(GameObjectManagerTest, WhilePausedAReloadFromAMenuEndsTheWalk) {
+TEST(GameObjectManagerTest, WhilePausedARestartFromAMenuEndsTheWalkAndThenReplacesTheWorld) {
   World w;
   GameObject* option = w.Make("OptionFactory", "option");
   GameObject* pause = w.Make("PauseMenuFactory", "pause");
-  auto* loader = w.Attach(option, 10, "option");
+  auto* restarter = w.Attach(option, 10, "option");
   w.Attach(pause, 8, "pause");
-  loader->onUpdate = [&] {
-    Message destroy(MSG_DESTROY_ALL);
-    w.engine->SendToSystem("GameObjectManager", &destroy);
-    w.Attach(w.Make("PauseMenuFactory", "fresh"), 8, "fresh");
-    Message resume(MSG_RESUME);
-    w.engine->Broadcast(&resume);
+  bool startSeenDuringWalk = true;
+  restarter->onUpdate = [&] {
+    Message restart(MSG_RESTART_MATCH);
+    w.engine->SendToSystem("Factory", &restart);
+    startSeenDuringWalk = w.states->Count(MSG_START_MATCH) > 0;
+    restarter->Note("after");
   };
   w.manager->paused = 1;
   w.manager->Update(0.016f);
-  EXPECT_EQ(w.log, (EventLog{"option update", "option destroy", "pause destroy"}));
+  EXPECT_FALSE(startSeenDuringWalk);
+  EXPECT_EQ(w.log, (EventLog{"option update", "option after", "option destroy", "pause destroy"}));
+  EXPECT_EQ(w.states->Count(MSG_START_MATCH), 1);
   EXPECT_FALSE(w.manager->resumeSeen);
+}
+
+TEST(GameObjectManagerTest, ABroadcastThatMakesAComponentAskForADestroyAllReachesEveryoneFirst) {
+  World w;
+  GameObject* first = w.Make("BGFactory", "first");
+  GameObject* second = w.Make("TilesFactory", "second");
+  auto* asker = new DestroyAllAsker(&w.log);
+  asker->owner = first;
+  first->AddComponent(2, asker);
+  w.Attach(second, 2, "second");
+
+  Message show(MSG_SHOW_OPTIONS);
+  w.engine->SendToSystem("GameObjectManager", &show);
+  EXPECT_EQ(w.log, (EventLog{"first msg 117", "first asked", "second msg 117", "first destroy",
+                             "second destroy"}));
 }
 
 TEST(GameObjectManagerTest, ResultCountdownAnnouncesTheWinnerToEveryComponent) {

@@ -19,5 +19,9 @@ void arenaMeadow(Output& out);
 void arenaSkyIslands(Output& out);
 void arenaDeepSea(Output& out);
 void arenaWinter(Output& out);
+void menuScreens(Output& out);
+void menuPages(Output& out);
+void portraits(Output& out);
+void levelButtons(Output& out);
 
 }  // namespace art::recipes

@@ -68,4 +68,10 @@ void writeTiles(Output& out, const std::string& arena, const std::string& group,
 void writeBackground(Output& out, const std::string& arena, const std::string& group, const Canvas& canvas,
                      const std::string& use);
 
+// The four backgrounds, for the level-select thumbnails.
+Canvas meadowBackground();
+Canvas skyIslandsBackground();
+Canvas deepSeaBackground();
+Canvas winterBackground();
+
 }  // namespace art::arenas

@@ -146,3 +146,7 @@ void arenaDeepSea(Output& out) {
 }
 
 }  // namespace art::recipes
+
+namespace art::arenas {
+Canvas deepSeaBackground() { return recipes::background(); }
+}  // namespace art::arenas

@@ -151,3 +151,7 @@ void arenaMeadow(Output& out) {
 }
 
 }  // namespace art::recipes
+
+namespace art::arenas {
+Canvas meadowBackground() { return recipes::background(); }
+}  // namespace art::arenas

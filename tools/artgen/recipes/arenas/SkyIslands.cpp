@@ -127,3 +127,7 @@ void arenaSkyIslands(Output& out) {
 }
 
 }  // namespace art::recipes
+
+namespace art::arenas {
+Canvas skyIslandsBackground() { return recipes::background(); }
+}  // namespace art::arenas

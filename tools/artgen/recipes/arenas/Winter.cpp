@@ -144,3 +144,7 @@ void arenaWinter(Output& out) {
 }
 
 }  // namespace art::recipes
+
+namespace art::arenas {
+Canvas winterBackground() { return recipes::background(); }
+}  // namespace art::arenas

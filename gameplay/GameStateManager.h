@@ -1,0 +1,129 @@
+#pragma once
+// The "GameStateManager" system drives the game from the opening picture through the main menu,
+// the character select and the level select into a match, and back. It draws nothing and owns
+// no objects: it asks the factory to load each screen's level file, finds the screen's pictures
+// by name and changes their frames, and moves a keyboard and pad highlight over the menu items
+// that register with it.
+//
+// Where things are:
+//   GameStateManager.cpp  messages, screen loading, the update's prologue and epilogue
+//   MainMenu.cpp          the opening picture's timer and the main menu
+//   CharacterSelect.cpp   the two players' portraits, arrows and locks
+//   LevelSelect.cpp       the 2 x 2 grid of arenas
+//   MatchFlow.cpp         the match start, spawning, the countdown, pause and the match menus
+//   MenuNavigator.cpp     the highlight and the gates every menu shares
+// The state that outlives the screens (the gates, the pressed flags, the chosen level, the music
+// cues) is in the GameFlags record; whether the match is decided is the object manager's
+// (objects/MatchEnd.h).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/JsonSerializer.h"
+#include "data/SpawnPositions.h"
+#include "engine/System.h"
+#include "gameplay/MenuItem.h"
+#include "gameplay/MenuList.h"
+
+class GameObject;
+
+/// The value of state. 2 and 4 ... 7 are never entered.
+enum GameState : std::int32_t {
+  STATE_MAIN_MENU = 0,
+  STATE_CHARACTER_SELECT = 1,
+  STATE_MATCH = 3,
+  STATE_LEVEL_SELECT = 8,
+  STATE_OPENING = 9,
+};
+
+/// The level files of the four arenas, by selected level 1 ... 4 (index level - 1).
+extern const char* const kArenaFiles[4];
+/// The character files by character index 0 ... 3 (the portraits' frame order).
+extern const char* const kCharacterFiles[4];
+/// The object type number of each character's player, by character index.
+extern const std::int32_t kCharacterTypes[4];
+
+class GameStateManager : public System {
+ public:
+  Message* HandleMessage(Message* message) override;
+  void Update(float dt) override;
+  std::string GetName() override { return "GameStateManager"; }
+  /// Loads the opening picture and makes the level select's two rows.
+  void Initialize() override;
+
+  /// Asks the factory for a screen's level file: 0 the character screen, 1 ... 4 an arena (the
+  /// spawn points are read first), 10 the main menu, 20 the level select, 100 the opening.
+  void LoadScreen(std::int32_t id);
+  /// The chosen level: 20 goes to the level select, anything else starts that match.
+  void ChangeState(std::int32_t level);
+  /// Loads the selected arena and both characters, starts its music and the countdown.
+  void StartMatch();
+  /// Loads character index character (0 ... 3) for player (0 or 1) at the arena's spawn point.
+  void SpawnCharacter(std::int32_t character, std::int32_t player);
+  /// Reads the spawn file afresh into spawnTable.
+  void ReadSpawnPositions(const std::string& file);
+
+  float countdown = 0.0f;
+  std::int32_t state = STATE_OPENING;
+  /// The MenuScreen on show (gameplay/MenuItem.h).
+  std::int32_t menuScreen = MENU_ROOT;
+  /// Where message 30 returns to; never written after construction, so always the root.
+  std::int32_t previousScreen = MENU_ROOT;
+  std::uint8_t paused = 0;
+  JsonSerializer spawnSerializer;
+  SpawnTable spawnTable;
+  std::int32_t p1Cursor = 0;
+  std::int32_t p2Cursor = 0;
+  std::uint8_t p1Locked = 0;
+  std::uint8_t p2Locked = 0;
+  std::uint8_t p1LeftHeld = 0;
+  std::uint8_t p1RightHeld = 0;
+  std::uint8_t p2LeftHeld = 0;
+  std::uint8_t p2RightHeld = 0;
+  std::uint8_t startPressed = 0;
+  std::uint8_t goMainMenu = 0;
+  std::int32_t rootIndex = 0;
+  std::int32_t confirmIndex = 0;
+  MenuList mainRootItems;
+  MenuList mainConfirmItems;
+  GameObject* backButton = nullptr;
+  std::int32_t pauseRootIndex = 0;
+  std::int32_t pauseConfirmIndex = 0;
+  std::int32_t matchEndIndex = 0;
+  MenuList pauseRootItems;
+  MenuList pauseConfirmItems;
+  MenuList matchEndItems;
+  std::vector<MenuList> levelGrid;
+  MenuList optionItems;
+  std::int32_t optionsIndex = 0;
+  GameObject* gridSelection = nullptr;
+  std::int32_t gridRow = 0;
+  std::int32_t gridColumn = 0;
+  std::uint8_t gridPressed = 0;
+  std::uint8_t mouseMode = 0;
+  std::uint8_t padSeen = 0;
+  std::uint8_t navMode = 1;
+  float openingTimer = 4.0f;
+
+ private:
+  void Prologue();
+  void Epilogue();
+  void UpdateOpening(float dt);
+  void UpdateMainMenu(float dt);
+  void UpdateCharacterSelect(float dt);
+  void BrowsePlayer(int player);
+  void LockPlayer(int player, bool press);
+  void UpdateLevelSelect(float dt);
+  void UpdateMatch(float dt);
+  void RunCountdown(float dt);
+  void RunMatchMenus(float dt);
+
+  void SetPaused(bool value);
+  void GoToCharacterSelect();
+  void ResetPauseMenu();
+  void ResetMenuCursor();
+  void StepCursor(int player, int step);
+  void ToggleLock(int player);
+  void RespawnPlayers();
+  void RegisterLevelButton(Message* message);
+};

@@ -1,0 +1,161 @@
+// The match side of the game state manager: starting a match (the arena, both characters at
+// their spawn points, the arena's music, the four-second countdown), pausing, and the pause and
+// match-end menus.
+#include <iostream>
+
+#include "engine/Engine.h"
+#include "engine/Messages.h"
+#include "gameplay/GameFlags.h"
+#include "gameplay/GameStateManager.h"
+#include "gameplay/MenuInput.h"
+#include "gameplay/MenuNavigator.h"
+#include "gameplay/ScreenObjects.h"
+#include "objects/MatchEnd.h"
+
+namespace {
+constexpr float kMatchNavPeriod = 0.4f;
+constexpr float kMatchConfirmPeriod = 0.5f;
+constexpr float kCountdownSeconds = 4.0f;
+
+/// The music cue of each arena, by selected level 1 ... 4 (index level - 1).
+constexpr std::int32_t kArenaMusic[4] = {MSG_PLAY_UNDERWATER_MUSIC, MSG_PLAY_LEVEL_MUSIC,
+                                         MSG_PLAY_JUMPING_MUSIC, MSG_PLAY_WINTER_MUSIC};
+
+/// Where a player stands when the spawn file has no point for the arena.
+const Vec3 kFallbackSpawn[2] = {{-5.0f, 0.0f, 0.0f}, {5.0f, 0.0f, 0.0f}};
+
+void InitializeComponents() {
+  Message init(MSG_INIT_COMPONENTS);
+  Engine::Deliver("Factory", &init);
+}
+}  // namespace
+
+void GameStateManager::ChangeState(std::int32_t level) {
+  CurrentGameFlags().selectedLevel = level;
+  startPressed = 0;
+  p1Locked = 0;
+  p2Locked = 0;
+  if (level == 20) {
+    LoadScreen(20);
+    state = STATE_LEVEL_SELECT;
+  } else {
+    StartMatch();
+  }
+}
+
+void GameStateManager::StartMatch() {
+  const std::int32_t level = CurrentGameFlags().selectedLevel;
+  // The arena's pause items register afresh when its components are bound.
+  pauseRootItems.Clear();
+  pauseConfirmItems.Clear();
+  matchEndItems.Clear();
+  optionItems.Clear();
+  LoadScreen(level);
+  SpawnCharacter(p1Cursor, 0);
+  SpawnCharacter(p2Cursor, 1);
+  InitializeComponents();
+  if (level >= 1 && level <= 4) {
+    SendBool music(kArenaMusic[level - 1], true);
+    Engine::Deliver("Sound", &music);
+  }
+  state = STATE_MATCH;
+  CurrentGameFlags().countdownActive = true;
+  countdown = kCountdownSeconds;
+}
+
+void GameStateManager::SpawnCharacter(std::int32_t character, std::int32_t player) {
+  if (character < 0 || character > 3) return;
+  const std::int32_t level = CurrentGameFlags().selectedLevel;
+  const std::size_t entry = static_cast<std::size_t>(level - 1);
+  const std::size_t side = player == 0 ? 0 : 1;
+  Vec3 position = kFallbackSpawn[side];
+  if (level >= 1 && entry < spawnTable.size() && spawnTable[entry].size() > side) {
+    position = spawnTable[entry][side];
+  } else {
+    std::cout << "SpawnPos: no spawn point of player " << side + 1 << " for level " << level
+              << "; the player starts at (" << position.x << ", " << position.y << ")"
+              << std::endl;
+  }
+  LoadCharacter load(kCharacterFiles[character], position);
+  Engine::Deliver("Factory", &load);
+}
+
+void GameStateManager::ReadSpawnPositions(const std::string& file) {
+  // Rebuilt on every read, so a long evening of rematches keeps one entry per arena.
+  spawnTable.clear();
+  ReadSpawnFile(spawnSerializer, file, spawnTable);
+}
+
+void GameStateManager::RespawnPlayers() {
+  SpawnCharacter(1, 0);
+  SpawnCharacter(0, 1);
+  InitializeComponents();
+}
+
+void GameStateManager::SetPaused(bool value) {
+  paused = value ? 1 : 0;
+  SendInt setPause(MSG_SET_PAUSE, paused);
+  Engine::DeliverToAll(&setPause);
+}
+
+void GameStateManager::RunCountdown(float dt) {
+  GameFlags& flags = CurrentGameFlags();
+  if (!flags.countdownActive) return;
+  flags.countdownShowing = true;
+  countdown -= dt;
+  GameObject* digits = FindScreenObject("Countdown");
+  if (digits && countdown >= 0.0f) ShowFrame(digits, static_cast<std::int32_t>(countdown));
+  if (countdown <= 0.0f) {
+    flags.countdownActive = false;
+    flags.countdownShowing = false;
+    // "GO" leaves the screen once the match has started.
+    HideSprite(digits);
+  }
+}
+
+void GameStateManager::RunMatchMenus(float dt) {
+  GameFlags& flags = CurrentGameFlags();
+  bool& matchOver = CurrentMatchEnd().matchOver;
+  if (navMode) {
+    const bool confirmHeld = ConfirmHeld();
+    if (!confirmHeld) flags.pauseArmed = true;
+    const bool mayConfirm = !confirmHeld || flags.pauseArmed;
+
+    if (paused && menuScreen == MENU_MATCH_END) {
+      if (mayConfirm) {
+        matchOver = true;
+        menu_nav::Navigate(matchEndItems, matchEndIndex,
+                           {MenuKind::kPause, NavAxis::kLeftRight, PadsRead::kBoth,
+                            MENU_MATCH_END},
+                           [&matchOver] { matchOver = false; });
+      }
+    } else if (!matchOver && (menuScreen == MENU_PAGE_ONE || menuScreen == MENU_PAGE_TWO)) {
+      if (mayConfirm) {
+        const int page = menuScreen;
+        menu_nav::NavigateBackButton(backButton, {MenuKind::kPause, NavAxis::kUpDown,
+                                                  PadsRead::kBoth, page},
+                                     [this] { menuScreen = previousScreen; });
+      }
+      flags.pauseArmed = false;
+    }
+    if (!matchOver && paused && menuScreen == MENU_ROOT) {
+      menu_nav::Navigate(pauseRootItems, pauseRootIndex,
+                         {MenuKind::kPause, NavAxis::kUpDown, PadsRead::kBoth, MENU_ROOT});
+    }
+    if (menuScreen == MENU_CONFIRM) {
+      menu_nav::Navigate(pauseConfirmItems, pauseConfirmIndex,
+                         {MenuKind::kPause, NavAxis::kLeftRight, PadsRead::kBoth, MENU_CONFIRM});
+      flags.pauseArmed = false;
+    } else if (menuScreen == MENU_OPTIONS) {
+      menu_nav::Navigate(optionItems, optionsIndex,
+                         {MenuKind::kOption, NavAxis::kLeftRight, PadsRead::kBoth, MENU_OPTIONS});
+      flags.pauseArmed = false;
+    }
+  }
+  menu_nav::AdvanceGates(dt, kMatchNavPeriod, kMatchConfirmPeriod);
+}
+
+void GameStateManager::UpdateMatch(float dt) {
+  RunCountdown(dt);
+  RunMatchMenus(dt);
+}
