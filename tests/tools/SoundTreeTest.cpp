@@ -126,7 +126,7 @@ TEST(GeneratedSounds, DecodeAtTheGameRateWithinTheirLengthsWithoutClipping) {
     } else {
       EXPECT_EQ(a.channelCount(), 1) << s.file;
       const std::string part = namePart(s.file);
-      const double longest = part == "victory" ? 2.5 : part.rfind("exp", 0) == 0 ? 1.2 : 0.55;
+      const double longest = part == "victory" ? 2.5 : part.rfind("exp", 0) == 0 ? 1.2 : 0.45;
       EXPECT_TRUE(seconds > 0.05 && seconds <= longest) << s.file << " lasts " << seconds << " s";
       // Starts and ends at silence, so that it does not click.
       EXPECT_LT(std::fabs(a.channels[0].front()), 0.01f) << s.file;

@@ -94,7 +94,7 @@ double fileRmsTarget(const SoundSpec& spec) {
 
 Audio renderSound(const SoundSpec& spec) {
   Audio a = spec.render();
-  master(a, fileRmsTarget(spec), kCeilingDb);
+  master(a, fileRmsTarget(spec), kCeilingDb, spec.loop);
   return a;
 }
 
