@@ -123,6 +123,12 @@ TEST(GeneratedSounds, DecodeAtTheGameRateWithinTheirLengthsWithoutClipping) {
     if (s.loop) {
       EXPECT_EQ(a.channelCount(), 2) << s.file;
       EXPECT_TRUE(seconds >= 20.0 && seconds <= 40.0) << s.file << " lasts " << seconds << " s";
+      // Centred on zero: an offset would thump when the music starts or stops.
+      for (const auto& c : a.channels) {
+        double sum = 0.0;
+        for (float v : c) sum += v;
+        EXPECT_LT(std::fabs(sum / static_cast<double>(c.size())), 0.001) << s.file;
+      }
     } else {
       EXPECT_EQ(a.channelCount(), 1) << s.file;
       const std::string part = namePart(s.file);
