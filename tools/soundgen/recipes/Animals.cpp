@@ -26,11 +26,9 @@ Audio mono(std::vector<float> samples) {
 std::vector<float> roosterCue(Cue what) {
   using voice::rooster;
   switch (what) {
-    case Cue::kDamage: {
+    case Cue::kDamage:
       // A startled squawk, broken in two, falling.
-      std::vector<float> out = rooster(0.3, glide(1700.0, 650.0, 0.3), points({{0, 0}, {0.01, 1}, {0.1, 0.8}, {0.12, 0.25}, {0.14, 0.9}, {0.3, 0}}), 11);
-      return out;
-    }
+      return rooster(0.3, glide(1700.0, 650.0, 0.3), points({{0, 0}, {0.01, 1}, {0.1, 0.8}, {0.12, 0.25}, {0.14, 0.9}, {0.3, 0}}), 11);
     case Cue::kJump:
       return rooster(0.13, glide(850.0, 2100.0, 0.11), hit(0.004, 0.07), 12);
     case Cue::kShoot: {
