@@ -123,10 +123,16 @@ TEST(GeneratedSounds, DecodeAtTheGameRateWithinTheirLengthsWithoutClipping) {
     if (s.loop) {
       EXPECT_EQ(a.channelCount(), 2) << s.file;
       EXPECT_TRUE(seconds >= 20.0 && seconds <= 40.0) << s.file << " lasts " << seconds << " s";
+      // Centred on zero: an offset would thump when the music starts or stops.
+      for (const auto& c : a.channels) {
+        double sum = 0.0;
+        for (float v : c) sum += v;
+        EXPECT_LT(std::fabs(sum / static_cast<double>(c.size())), 0.001) << s.file;
+      }
     } else {
       EXPECT_EQ(a.channelCount(), 1) << s.file;
       const std::string part = namePart(s.file);
-      const double longest = part == "victory" ? 2.5 : part.rfind("exp", 0) == 0 ? 1.2 : 0.55;
+      const double longest = part == "victory" ? 2.5 : part.rfind("exp", 0) == 0 ? 1.2 : 0.45;
       EXPECT_TRUE(seconds > 0.05 && seconds <= longest) << s.file << " lasts " << seconds << " s";
       // Starts and ends at silence, so that it does not click.
       EXPECT_LT(std::fabs(a.channels[0].front()), 0.01f) << s.file;

@@ -13,6 +13,7 @@
 
 #include "synth/Codec.h"
 #include "synth/Levels.h"
+#include "synth/Sequencer.h"
 #include "recipes/Recipes.h"
 
 namespace snd {
@@ -94,7 +95,9 @@ double fileRmsTarget(const SoundSpec& spec) {
 
 Audio renderSound(const SoundSpec& spec) {
   Audio a = spec.render();
-  master(a, fileRmsTarget(spec), kCeilingDb);
+  // Whatever offset the voices leave would only eat headroom and thump when the music starts.
+  if (spec.loop) highPassLoop(a, 20.0);
+  master(a, fileRmsTarget(spec), kCeilingDb, spec.loop);
   return a;
 }
 

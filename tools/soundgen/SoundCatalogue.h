@@ -28,9 +28,9 @@ const std::vector<SoundSpec>& catalogue();
 // Levels, in dBFS, as the player hears them (after the channel volume) except the ceiling,
 // which holds for the file itself. The effects' channel volumes are mostly low, so an effect
 // file is as loud as it can be without harshness and the music is set under the effects.
-constexpr double kMusicHeardRmsDb = -29.0;
+constexpr double kMusicHeardRmsDb = -32.0;
 constexpr double kEffectHeardRmsDb = -13.0;
-constexpr double kLoudestFileRmsDb = -7.0;
+constexpr double kLoudestFileRmsDb = -9.0;
 constexpr double kCeilingDb = -1.0;
 double fileRmsTarget(const SoundSpec& spec);
 

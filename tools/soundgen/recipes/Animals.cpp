@@ -26,11 +26,9 @@ Audio mono(std::vector<float> samples) {
 std::vector<float> roosterCue(Cue what) {
   using voice::rooster;
   switch (what) {
-    case Cue::kDamage: {
+    case Cue::kDamage:
       // A startled squawk, broken in two, falling.
-      std::vector<float> out = rooster(0.3, glide(1700.0, 650.0, 0.3), points({{0, 0}, {0.01, 1}, {0.1, 0.8}, {0.12, 0.25}, {0.14, 0.9}, {0.3, 0}}), 11);
-      return out;
-    }
+      return rooster(0.3, glide(1700.0, 650.0, 0.3), points({{0, 0}, {0.01, 1}, {0.1, 0.8}, {0.12, 0.25}, {0.14, 0.9}, {0.3, 0}}), 11);
     case Cue::kJump:
       return rooster(0.13, glide(850.0, 2100.0, 0.11), hit(0.004, 0.07), 12);
     case Cue::kShoot: {
@@ -42,9 +40,9 @@ std::vector<float> roosterCue(Cue what) {
       std::vector<float> out;
       for (int k = 0; k < 3; ++k) {
         const double f = 1000.0 * std::pow(1.3, k);
-        voice::add(out, rooster(0.07, glide(f, f * 1.5, 0.06), hit(0.003, 0.035), 15 + static_cast<uint64_t>(k)), 0.075 * k, 0.8f);
+        voice::add(out, rooster(0.07, glide(f, f * 1.5, 0.06), hit(0.003, 0.035), 15 + static_cast<uint64_t>(k)), 0.065 * k, 0.8f);
       }
-      voice::add(out, voice::sparkle(1568.0, 4, 0.045), 0.2, 0.6f);
+      voice::add(out, voice::sparkle(1568.0, 3, 0.04), 0.16, 0.6f);
       return out;
     }
   }
@@ -69,9 +67,9 @@ std::vector<float> monkeyCue(Cue what) {
       std::vector<float> out;
       for (int k = 0; k < 3; ++k) {
         const double f = 400.0 * std::pow(1.25, k);
-        voice::add(out, monkey(0.09, glide(f, f * 1.15, 0.08), points({{0, 0}, {0.09, 0.4}}), hit(0.008, 0.045)), 0.085 * k, 0.9f);
+        voice::add(out, monkey(0.09, glide(f, f * 1.15, 0.08), points({{0, 0}, {0.09, 0.4}}), hit(0.008, 0.045)), 0.07 * k, 0.9f);
       }
-      voice::add(out, voice::sparkle(1319.0, 4, 0.045), 0.22, 0.6f);
+      voice::add(out, voice::sparkle(1319.0, 3, 0.04), 0.17, 0.6f);
       return out;
     }
   }
@@ -92,7 +90,7 @@ std::vector<float> sheepCue(Cue what) {
     }
     case Cue::kHealth: {
       std::vector<float> out = sheep(0.22, points({{0, 300}, {0.1, 300}, {0.11, 400}, {0.22, 420}}), points({{0, 0}, {0.02, 1}, {0.1, 0.5}, {0.12, 1}, {0.22, 0}}));
-      voice::add(out, voice::sparkle(1175.0, 4, 0.045), 0.17, 0.6f);
+      voice::add(out, voice::sparkle(1175.0, 3, 0.04), 0.15, 0.6f);
       return out;
     }
   }
@@ -113,7 +111,7 @@ std::vector<float> tigerCue(Cue what) {
     }
     case Cue::kHealth: {
       std::vector<float> out = tiger(0.18, glide(90.0, 140.0, 0.15), points({{0, 0}, {0.02, 0.8}, {0.18, 0}}), 45);
-      voice::add(out, voice::sparkle(988.0, 4, 0.045), 0.12, 0.7f);
+      voice::add(out, voice::sparkle(988.0, 3, 0.04), 0.12, 0.7f);
       return out;
     }
   }

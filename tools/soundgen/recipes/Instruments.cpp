@@ -1,5 +1,6 @@
 #include "Instruments.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "synth/Envelope.h"

@@ -1,5 +1,7 @@
 // The six music loops. Each is a whole number of bars rendered round its seam (see Loop), with
 // its own tempo, key and instruments.
+#include <utility>
+
 #include "Instruments.h"
 #include "Recipes.h"
 #include "synth/Sequencer.h"

@@ -111,6 +111,7 @@ std::vector<float> tiger(double seconds, Curve pitch, Curve amp, uint64_t seed) 
   Svf chest(900.0, 0.7);
   Oscillator saw(Shape::kSaw);
   Oscillator flutter(Shape::kSine);
+  Svf dark(1400.0, 0.6);  // a growl is dark: no hiss above the chest
   return render(seconds, [&](double t) {
     const double f = pitch(t);
     // The growl pulses at a rate that rises with the pitch of the tone under it.
@@ -119,7 +120,8 @@ std::vector<float> tiger(double seconds, Curve pitch, Curve amp, uint64_t seed) 
     const double rumble = throat.process(n).band * 2.2;
     chest.set(f * 5.0, 0.9);
     const double tone = chest.process(saw.next(f)).low;
-    return (0.8 * rumble * pulse + 0.55 * tone * (0.7 + 0.3 * pulse)) * amp(t);
+    const double growl = 0.8 * rumble * pulse + 0.55 * tone * (0.7 + 0.3 * pulse);
+    return dark.process(static_cast<float>(growl)).low * amp(t);
   });
 }
 
@@ -136,7 +138,7 @@ std::vector<float> swish(double seconds, double from, double to, uint64_t seed) 
 }
 
 std::vector<float> sparkle(double base, int notes, double spacing) {
-  const double length = spacing * notes + 0.12;
+  const double length = spacing * notes + 0.1;
   return render(length, [&](double t) {
     double v = 0.0;
     for (int k = 0; k < notes; ++k) {

@@ -57,15 +57,58 @@ void scale(Audio& a, double gain) {
     for (float& v : c) v = static_cast<float>(v * gain);
 }
 
+Audio compressed(const Audio& a, double amount) {
+  if (amount >= 0.0) return a;
+  const std::vector<float> gain = compressionGain(a, amount);
+  Audio out = a;
+  for (auto& c : out.channels)
+    for (size_t i = 0; i < c.size(); ++i) c[i] *= gain[i];
+  return out;
+}
+
+bool reaches(const Audio& a, double target, double ceiling) {
+  return std::min(ceiling / peak(a), target / audibleRms(a)) * audibleRms(a) >= target * 0.99;
+}
+
 }  // namespace
 
-void master(Audio& a, double rmsDb, double ceilingDb) {
+std::vector<float> compressionGain(const Audio& a, double amount) {
+  const size_t n = a.frames();
+  std::vector<double> env(n, 0.0);
+  for (const auto& c : a.channels)
+    for (size_t i = 0; i < n; ++i) env[i] = std::max(env[i], static_cast<double>(std::fabs(c[i])));
+  // Smoothed forwards and backwards: no lag, and the gain moves far slower than the waveform.
+  const double k = 1.0 - std::exp(-1.0 / (0.02 * kRate));
+  double y = 0.0;
+  for (size_t i = 0; i < n; ++i) y = env[i] = std::max(env[i], y + k * (env[i] - y));
+  y = 0.0;
+  for (size_t i = n; i-- > 0;) y = env[i] = std::max(env[i], y + k * (env[i] - y));
+  const double loudest = *std::max_element(env.begin(), env.end());
+  std::vector<float> gain(n, 1.0f);
+  if (loudest <= 0.0) return gain;
+  for (size_t i = 0; i < n; ++i)
+    gain[i] = static_cast<float>(std::min(fromDb(24.0), std::pow(std::max(env[i] / loudest, 1e-6), amount)));
+  return gain;
+}
+
+void master(Audio& a, double rmsDb, double ceilingDb, bool loop) {
   const double p = peak(a);
   if (p <= 0.0) return;
   scale(a, 1.0 / p);
   const double target = fromDb(rmsDb);
   const double ceiling = fromDb(ceilingDb);
-  // More drive raises the RMS under a fixed peak; stop at the first drive that gets there.
+  // Compression first, as little as gets there (or at most a third of the range in dB).
+  if (!loop) {
+    for (double amount = 0.0; amount >= -0.34; amount -= 0.02) {
+      Audio candidate = compressed(a, amount);
+      if (reaches(candidate, target, ceiling) || amount < -0.32) {
+        a = std::move(candidate);
+        scale(a, 1.0 / peak(a));
+        break;
+      }
+    }
+  }
+  // Then drive, which raises the RMS under a fixed peak; the first drive that gets there.
   for (double drive = 1.0;; drive *= 1.25) {
     Audio candidate = shaped(a, drive);
     const double gain = std::min(ceiling / peak(candidate), target / audibleRms(candidate));

@@ -44,6 +44,7 @@ float Oscillator::next(double frequency) {
       double t2 = t - w;
       if (t2 < 0.0) t2 += 1.0;
       v -= blep(t2, dt);
+      v -= 2.0 * w - 1.0;  // a narrow pulse sits off centre; keep its mean at zero
       break;
     }
   }
