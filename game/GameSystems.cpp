@@ -1,5 +1,6 @@
 #include "game/GameSystems.h"
 
+#include "audio/Sound.h"
 #include "engine/Engine.h"
 #include "editor/HImGui.h"
 #include "gameplay/BuffGenerator.h"
@@ -36,6 +37,7 @@ void RegisterGameSystems(Engine& engine, const WindowSettings& windowSettings) {
   engine.AddSystem(new Graphics(windowSettings));
   engine.AddSystem(new BuffGenerator());
   engine.AddSystem(new GameStateManager());
+  engine.AddSystem(new Sound());
   engine.AddSystem(new HImGui());
   // The players' commands and the pause and F5 rules run around the window system's event pump.
   InstallInputStage(engine.records.Get<InputState>());

@@ -73,6 +73,8 @@ void Body::Initialize() {
     grounded = false;
     jumping = false;
   }
+  touchingPad = false;
+  padBouncing = false;
   if (owner->type == OBJECT_PLATFORM) friction = 0.3f;
   if (mass > 0.0f) {
     inverseMass = 1.0f / mass;

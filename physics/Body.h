@@ -57,6 +57,10 @@ class Body : public GameComponent {
   /// While set the body moves only along x and feels neither gravity nor forces.
   bool grounded = false;
   bool jumping = false;
+  /// A bounce pad touched during this collision pass; its push comes at the end of the pass.
+  bool touchingPad = false;
+  /// Pushed by a pad on the last pass: the contact goes on and its bounce has sounded.
+  bool padBouncing = false;
   Vec3 gravity;
   /// A frozen body is not integrated at all.
   bool frozen = false;

@@ -73,6 +73,8 @@ Trace TraceOf(const Body* body, const OwnerKind& kind, const CollisionState& sta
   flag(body->grounded);
   flag(body->jumping);
   flag(body->frozen);
+  flag(body->touchingPad);
+  flag(body->padBouncing);
   t.numbers[0] = state.trapTimer;
   t.numbers[1] = body->mass;
   t.numbers[2] = body->inverseMass;
@@ -120,6 +122,7 @@ void EndCollisionPass(Body* a) {
   // later platform it does not touch clears the flag again, so that it walks next frame. On the
   // last platform of the list nothing would clear it, and a grounded body takes no force: the
   // character would be stuck there. End every pass the same way, wherever the platform stands.
+  BouncePadPush(a);
   if (a->owner && IsCharacterType(a->owner->type)) a->grounded = false;
 }
 

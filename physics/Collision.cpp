@@ -7,7 +7,7 @@
 //       1.1 platform (3)      land on it, or lose the ground flag
 //       1.2 health (19)       one hit healed, the pickup leaves the arena (not at full health)
 //       1.3 trap (25)         held in place for 1.5 s, then free for one step
-//       1.4 bounce pad (21)   three checks: jumping, falling onto it, jump held (capped 40 -> 35)
+//       1.4 bounce pad (21)   only noted here; BouncePadPush acts at the end of the pass
 //       1.5 screen edges      stop at x = +-9.5, bounce down from y = 10
 //       1.6 falling out       underwater / winter levels below y = -9: one hit, back to spawn
 //       1.7 falling out       any level below y = -12: three hits (at most 7), fixed respawn
@@ -20,6 +20,9 @@
 //       3.1 motion            rise underwater, fall elsewhere; land on platforms; second growth
 //       3.2 touch             hurts and knocks back the player it touches, then jumps away
 //       3.3 recycling         out of the arena: back to its hanging place
+//   BouncePadPush(A)          after all of A's pairs: a landing on a pad is caught and thrown up,
+//                             +5 per pass of contact (+8 with jump held, capped 40 -> 35), and
+//                             one bounce message per contact
 //   Land(A, B)                feet 0.1 below the platform top, so that the boxes keep touching
 //
 // STATE        CurrentCollisionState(), a record on the engine (hit counters, trap timer,
@@ -145,31 +148,10 @@ void SendSpawnEffect(std::int32_t kind, const Vec3& position) {
 
 // ---- [1] characters --------------------------------------------------------------------------
 
-void BouncePad(Body* a, Body* b, int player) {
-  const auto bounce = [player]() {
-    PlayBounce message(player == 1 ? MSG_BOUNCE_2 : MSG_BOUNCE);
-    Send("Sound", &message);
-  };
-  if (Overlaps(a, b) && a->jumping && Gap(a, b) < kBouncePadReach) {
-    a->velocity.y += 5.0f;
-    bounce();
-  }
-  // Dropping onto the pad without a jump still throws the character up a little.
-  if (Overlaps(a, b) && !a->jumping && a->position.y < a->previousPosition.y && !a->grounded &&
-      Gap(a, b) < kBouncePadReach) {
-    a->velocity.y += 0.01f;
-    bounce();
-    a->grounded = false;
-    a->jumping = true;
-  }
-  // Holding jump on the pad pumps the bounce, up to a ceiling; either player's jump counts.
-  const bool jumpHeld =
-      Engine::Instance && Engine::Instance->records.Get<PlayerCommands>().AnyJumpHeld();
-  if (Overlaps(a, b) && a->jumping && Gap(a, b) < kBouncePadReach && jumpHeld) {
-    a->velocity.y += 8.0f;
-    bounce();
-    if (a->velocity.y >= 40.0f) a->velocity.y = 35.0f;
-  }
+void TouchBouncePad(Body* a, Body* b) {
+  // The push waits for the end of the pass (BouncePadPush): a platform later in the list would
+  // otherwise land the character again and undo it, and one earlier would hide the landing.
+  if (Overlaps(a, b) && Gap(a, b) < kBouncePadReach) a->touchingPad = true;
 }
 
 void CollideCharacter(Body* a, Body* b, float dt) {
@@ -207,7 +189,7 @@ void CollideCharacter(Body* a, Body* b, float dt) {
     }
   }
 
-  if (otherType == OBJECT_BOUNCE_PAD) BouncePad(a, b, player);
+  if (otherType == OBJECT_BOUNCE_PAD) TouchBouncePad(a, b);
 
   // The edges act only against motion out of the arena. This rule runs once for every other
   // body, so it has to give the same answer however often it runs, and a character at the edge
@@ -472,6 +454,38 @@ bool ActsApart(const Body* b) {
   if (theme.underwater || theme.winter) return false;
   auto* s = dynamic_cast<Spike*>(b->owner);
   return s && s->hit && s->scale.x > 1.0f && b->grounded;
+}
+
+void BouncePadPush(Body* a) {
+  if (!a || !a->owner || !IsCharacterType(a->owner->type)) return;
+  if (!a->touchingPad) {
+    a->padBouncing = false;
+    return;
+  }
+  a->touchingPad = false;
+  const bool pushedBefore = a->padBouncing;
+  // Standing on the pad, walking onto it or dropping onto it without a jump: the pad catches the
+  // character and throws it, as it throws one that comes down from a jump.
+  if (!a->jumping && a->position.y <= a->previousPosition.y) {
+    a->velocity.y = std::max(a->velocity.y, 0.0f);
+    a->jumping = true;
+  }
+  if (!a->jumping) return;
+  a->grounded = false;
+  a->velocity.y += 5.0f;
+  // Holding jump on the pad pumps the bounce, up to a ceiling; either player's jump counts.
+  const bool jumpHeld =
+      Engine::Instance && Engine::Instance->records.Get<PlayerCommands>().AnyJumpHeld();
+  if (jumpHeld) {
+    a->velocity.y += 8.0f;
+    if (a->velocity.y >= 40.0f) a->velocity.y = 35.0f;
+  }
+  a->padBouncing = true;
+  // One bounce, one sound: the pad pushes on every pass of the contact, the sound starts once.
+  if (!pushedBefore) {
+    PlayBounce message(PlayerOf(a->owner) == 1 ? MSG_BOUNCE_2 : MSG_BOUNCE);
+    Send("Sound", &message);
+  }
 }
 
 void Land(Body* a, Body* b) {

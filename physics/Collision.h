@@ -49,5 +49,8 @@ bool PlatformsActApart(const Body* a);
 /// True for a body that some Collide(A, B) acts on, or sends a message about, though the boxes
 /// do not touch; such a body is tested against every A.
 bool ActsApart(const Body* b);
+/// The bounce pads' push on character A, once per pass after all of A's pairs, so that it does not
+/// depend on where the pads and platforms stand in the body list.
+void BouncePadPush(Body* a);
 /// Character A against platform B: puts A on B's top when it comes down onto it.
 void Land(Body* a, Body* b);

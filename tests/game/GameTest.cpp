@@ -18,7 +18,7 @@ namespace {
 
 const std::vector<std::string> kSystems = {"Windows",  "Factory",       "GameObjectManager",
                                            "Physics",  "Graphics",      "BuffGenerator",
-                                           "GameStateManager", "ImGui"};
+                                           "GameStateManager", "Sound", "ImGui"};
 
 GameOptions TestOptions(bool window, std::uint32_t seed) {
   GameOptions options;

@@ -53,6 +53,12 @@ void ExpectLowerBar(const Received& r, std::int32_t player, std::int32_t frame) 
   EXPECT_EQ(r.b, frame);
 }
 
+/// One collision pass of a character that meets only that pad: the pair, then the pad's push.
+void PadPass(Body* c, Body* pad) {
+  Collide(c, pad, kFrame);
+  BouncePadPush(c);
+}
+
 bool IsExplosion(std::int32_t id) {
   return id == MSG_SFX_EXPLOSION_1 || id == MSG_SFX_EXPLOSION_2 || id == MSG_SFX_EXPLOSION_3;
 }
@@ -178,43 +184,61 @@ const RuleCase kRules[] = {
        EXPECT_FLOAT_EQ(c->position.x, 0.3f);
        EXPECT_FLOAT_EQ(CurrentCollisionState().trapTimer, 0.0f);
      }},
-    {"a bounce pad throws a jumping character up",
+    {"a bounce pad throws a jumping character up, with one sound for the whole contact",
      [](Scene& s) {
        Body* pad = s.Thing(OBJECT_BOUNCE_PAD, {0.0f, 0.0f, 0.0f});
        Body* c = s.Character(0, {0.0f, 0.9f, 0.0f});
        c->jumping = true;
        c->velocity.y = -2.0f;
-       Collide(c, pad, kFrame);
+       PadPass(c, pad);
        EXPECT_FLOAT_EQ(c->velocity.y, 3.0f);
+       PadPass(c, pad);
+       EXPECT_FLOAT_EQ(c->velocity.y, 8.0f);
        EXPECT_EQ(s.SoundIds(), (std::vector<std::int32_t>{MSG_BOUNCE}));
      }},
-    {"a bounce pad lifts a falling character a little and makes it jump",
+    {"a bounce pad catches a character dropping onto it without a jump and throws it",
      [](Scene& s) {
        Body* pad = s.Thing(OBJECT_BOUNCE_PAD, {0.0f, 0.0f, 0.0f});
        Body* c = s.Character(1, {0.0f, 0.9f, 0.0f});
        c->previousPosition = {0.0f, 1.0f, 0.0f};
        c->velocity.y = -2.0f;
-       Collide(c, pad, kFrame);
-       EXPECT_FLOAT_EQ(c->velocity.y, -1.99f);
+       PadPass(c, pad);
+       EXPECT_FLOAT_EQ(c->velocity.y, 5.0f);
        EXPECT_TRUE(c->jumping);
        EXPECT_FALSE(c->grounded);
        EXPECT_EQ(s.SoundIds(), (std::vector<std::int32_t>{MSG_BOUNCE_2}));
      }},
-    {"a bounce pad does not lift a character that stands or rises without a jump",
+    {"a bounce pad throws a character standing on it, not one rising through it without a jump",
      [](Scene& s) {
        Body* pad = s.Thing(OBJECT_BOUNCE_PAD, {0.0f, 0.0f, 0.0f});
        Body* standing = s.Character(0, {0.0f, 0.9f, 0.0f});
-       standing->previousPosition = {0.0f, 1.0f, 0.0f};
+       standing->previousPosition = standing->position;
        standing->grounded = true;
+       standing->velocity.y = -6.0f;  // what gravity left on it before it was landed
        Body* rising = s.Character(1, {0.0f, 0.9f, 0.0f});
        rising->previousPosition = {0.0f, 0.8f, 0.0f};
-       Collide(standing, pad, kFrame);
-       Collide(rising, pad, kFrame);
-       EXPECT_FLOAT_EQ(standing->velocity.y, 0.0f);
+       PadPass(standing, pad);
+       PadPass(rising, pad);
+       EXPECT_FLOAT_EQ(standing->velocity.y, 5.0f);
+       EXPECT_TRUE(standing->jumping);
+       EXPECT_FALSE(standing->grounded);
        EXPECT_FLOAT_EQ(rising->velocity.y, 0.0f);
-       EXPECT_FALSE(standing->jumping);
        EXPECT_FALSE(rising->jumping);
-       EXPECT_TRUE(s.SoundIds().empty());
+       EXPECT_EQ(s.SoundIds(), (std::vector<std::int32_t>{MSG_BOUNCE}));
+     }},
+    {"a bounce pad pushes at the end of the pass, after a platform listed later",
+     [](Scene& s) {
+       Body* pad = s.Thing(OBJECT_BOUNCE_PAD, {0.0f, 0.0f, 0.0f});
+       Body* platform = s.Thing(OBJECT_PLATFORM, {0.0f, -0.7f, 0.0f}, {4.0f, 1.0f, 0.0f});
+       Body* c = s.Character(0, {0.0f, 0.2f, 0.0f});
+       c->previousPosition = {0.0f, 0.25f, 0.0f};
+       Collide(c, pad, kFrame);
+       Collide(c, platform, kFrame);
+       EXPECT_TRUE(c->grounded) << "landed on the platform first";
+       BouncePadPush(c);
+       EXPECT_FLOAT_EQ(c->velocity.y, 5.0f);
+       EXPECT_TRUE(c->jumping);
+       EXPECT_EQ(s.SoundIds(), (std::vector<std::int32_t>{MSG_BOUNCE}));
      }},
     {"holding jump on a bounce pad gains 13 per pass up to 40, then 35",
      [](Scene& s) {
@@ -223,18 +247,32 @@ const RuleCase kRules[] = {
        Body* c = s.Character(0, {0.0f, 0.9f, 0.0f});
        c->jumping = true;
        c->velocity.y = 20.0f;
-       Collide(c, pad, kFrame);
+       PadPass(c, pad);
        EXPECT_FLOAT_EQ(c->velocity.y, 33.0f);
-       Collide(c, pad, kFrame);
+       PadPass(c, pad);
        EXPECT_FLOAT_EQ(c->velocity.y, 35.0f);
-       EXPECT_EQ(s.SoundIds().size(), 4u);
+       EXPECT_EQ(s.SoundIds().size(), 1u);
+     }},
+    {"a bounce pad sounds again only after the contact has ended",
+     [](Scene& s) {
+       Body* pad = s.Thing(OBJECT_BOUNCE_PAD, {0.0f, 0.0f, 0.0f});
+       Body* c = s.Character(0, {0.0f, 0.9f, 0.0f});
+       c->jumping = true;
+       PadPass(c, pad);
+       PadPass(c, pad);
+       c->SetPosition({0.0f, 3.0f, 0.0f});
+       PadPass(c, pad);
+       EXPECT_EQ(s.SoundIds().size(), 1u);
+       c->SetPosition({0.0f, 0.9f, 0.0f});
+       PadPass(c, pad);
+       EXPECT_EQ(s.SoundIds(), (std::vector<std::int32_t>{MSG_BOUNCE, MSG_BOUNCE}));
      }},
     {"a bounce pad does nothing to feet more than 0.99 into it",
      [](Scene& s) {
        Body* pad = s.Thing(OBJECT_BOUNCE_PAD, {0.0f, 0.0f, 0.0f}, {1.0f, 4.0f, 0.0f});
        Body* c = s.Character(0, {0.0f, 1.0f, 0.0f});
        c->jumping = true;
-       Collide(c, pad, kFrame);
+       PadPass(c, pad);
        EXPECT_FLOAT_EQ(c->velocity.y, 0.0f);
        EXPECT_TRUE(s.SoundIds().empty());
      }},

@@ -1,0 +1,188 @@
+// The playback layer on the real mixer, with SDL's dummy audio driver.
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "AudioFixtures.h"
+#include "audio/AudioDevice.h"
+
+namespace {
+
+using audio_fixtures::ScratchFolder;
+using audio_fixtures::WriteSine;
+
+class AudioDeviceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WriteSine(folder.root / "long_a.wav", 440.0, 6.0);
+    WriteSine(folder.root / "long_b.wav", 660.0, 6.0);
+    ASSERT_TRUE(device.Open(36));
+    a = device.CreateSound(folder.Prefix() + "long_a.wav", false);
+    b = device.CreateSound(folder.Prefix() + "long_b.wav", true);
+    ASSERT_NE(a, nullptr) << device.LastError();
+    ASSERT_NE(b, nullptr) << device.LastError();
+  }
+
+  ScratchFolder folder{"device"};
+  AudioDevice device;
+  AudioSound* a = nullptr;
+  AudioSound* b = nullptr;
+};
+
+TEST_F(AudioDeviceTest, OpensThirtySixChannelsAndPlaysASoundOnAGroup) {
+  EXPECT_EQ(Mix_AllocateChannels(-1), 36);
+  ChannelGroup* music = device.CreateChannelGroup();
+  ChannelGroup* effects = device.CreateChannelGroup();
+  EXPECT_NE(music->tag, effects->tag);
+
+  const Channel one = device.Play(a, effects);
+  const Channel two = device.Play(b, music);
+  ASSERT_FALSE(one.Empty());
+  ASSERT_FALSE(two.Empty());
+  EXPECT_NE(one.index, two.index);
+  EXPECT_TRUE(device.IsPlaying(one));
+  EXPECT_EQ(device.PlayingSound(one), a);
+  EXPECT_EQ(device.PlayingSound(two), b);
+  EXPECT_EQ(device.GroupOf(one), effects);
+  EXPECT_EQ(Mix_GroupCount(effects->tag), 1);
+  EXPECT_EQ(Mix_GroupCount(music->tag), 1);
+  EXPECT_FALSE(a->loop);
+  EXPECT_TRUE(b->loop);
+
+  device.Stop(one);
+  EXPECT_FALSE(device.IsPlaying(one));
+  EXPECT_TRUE(device.IsPlaying(two));
+}
+
+TEST_F(AudioDeviceTest, ChannelAndGroupVolumesAndMutesMultiply) {
+  ChannelGroup* music = device.CreateChannelGroup();
+  ChannelGroup* effects = device.CreateChannelGroup();
+  const Channel tune = device.Play(b, music);
+  const Channel hit = device.Play(a, effects);
+  EXPECT_EQ(device.MixerVolume(tune), MIX_MAX_VOLUME);
+
+  device.SetVolume(tune, 0.5f);
+  EXPECT_EQ(device.MixerVolume(tune), 64);
+  device.SetGroupVolume(music, 0.5f);
+  EXPECT_EQ(device.MixerVolume(tune), 32);
+  EXPECT_EQ(device.MixerVolume(hit), MIX_MAX_VOLUME) << "the other group keeps its volume";
+
+  device.SetMute(tune, true);
+  EXPECT_EQ(device.MixerVolume(tune), 0);
+  EXPECT_TRUE(device.IsPlaying(tune)) << "muted, not stopped";
+  device.SetMute(tune, false);
+  EXPECT_EQ(device.MixerVolume(tune), 32);
+
+  device.SetGroupMute(effects, true);
+  EXPECT_EQ(device.MixerVolume(hit), 0);
+  device.SetGroupMute(effects, false);
+  device.SetVolume(hit, 7.0f);
+  EXPECT_EQ(device.MixerVolume(hit), MIX_MAX_VOLUME) << "clamped";
+  device.SetVolume(hit, -1.0f);
+  EXPECT_EQ(device.MixerVolume(hit), 0);
+}
+
+TEST_F(AudioDeviceTest, AStaleHandleDoesNotTouchTheSoundThatTookItsChannel) {
+  const Channel old = device.Play(a, nullptr);
+  device.Stop(old);
+  const Channel fresh = device.Play(b, nullptr);
+  ASSERT_EQ(fresh.index, old.index) << "the freed channel is taken again";
+  EXPECT_FALSE(device.IsPlaying(old));
+  EXPECT_EQ(device.PlayingSound(old), nullptr);
+
+  device.SetVolume(old, 0.0f);
+  device.SetMute(old, true);
+  device.Stop(old);
+  EXPECT_TRUE(device.IsPlaying(fresh));
+  EXPECT_EQ(device.MixerVolume(fresh), MIX_MAX_VOLUME);
+  EXPECT_EQ(device.MixerVolume(old), -1);
+}
+
+TEST_F(AudioDeviceTest, WhenEveryChannelIsBusyTheOldestGivesWay) {
+  std::vector<Channel> started;
+  for (int i = 0; i < 36; ++i) started.push_back(device.Play(a, nullptr));
+  for (const Channel& c : started) ASSERT_TRUE(device.IsPlaying(c));
+  const Channel extra = device.Play(b, nullptr);
+  ASSERT_FALSE(extra.Empty());
+  EXPECT_EQ(device.PlayingSound(extra), b);
+  EXPECT_FALSE(device.IsPlaying(started.front()));
+  EXPECT_TRUE(device.IsPlaying(started.back()));
+}
+
+TEST_F(AudioDeviceTest, AStreamPlaysBesideTheChannelsAndTheNextStreamTakesItsPlace) {
+  ChannelGroup* music = device.CreateChannelGroup();
+  AudioSound* first = device.CreateStream(folder.Prefix() + "long_a.wav", true);
+  AudioSound* second = device.CreateStream(folder.Prefix() + "long_b.wav", true);
+  ASSERT_NE(first, nullptr) << device.LastError();
+  ASSERT_NE(second, nullptr) << device.LastError();
+  std::vector<Channel> effects;
+  for (int i = 0; i < 36; ++i) effects.push_back(device.Play(a, nullptr));
+
+  const Channel one = device.Play(first, music);
+  EXPECT_EQ(device.PlayingSound(one), first);
+  EXPECT_TRUE(device.IsPlaying(effects.front())) << "a stream takes no effect's channel";
+  device.SetVolume(one, 0.5f);
+  device.SetGroupVolume(music, 0.5f);
+  EXPECT_EQ(device.MixerVolume(one), 32);
+  EXPECT_EQ(Mix_VolumeMusic(-1), 32);
+
+  const Channel two = device.Play(second, music);
+  EXPECT_FALSE(device.IsPlaying(one));
+  EXPECT_EQ(device.PlayingSound(two), second);
+  EXPECT_EQ(device.MixerVolume(two), 64) << "a new playback starts at its own full volume";
+  device.SetVolume(one, 0.0f);
+  device.Stop(one);
+  EXPECT_TRUE(device.IsPlaying(two)) << "the stale handle leaves the new stream alone";
+
+  device.ReleaseSound(second);
+  EXPECT_FALSE(device.IsPlaying(two));
+  EXPECT_EQ(device.CreateStream(folder.Prefix() + "absent.ogg", true), nullptr);
+}
+
+TEST_F(AudioDeviceTest, FilesTheMixerCannotReadGiveNoSound) {
+  folder.Write("words.wav", "these are not samples");
+  EXPECT_EQ(device.CreateSound(folder.Prefix() + "words.wav", false), nullptr);
+  EXPECT_FALSE(device.LastError().empty());
+  EXPECT_EQ(device.CreateSound(folder.Prefix() + "absent.wav", false), nullptr);
+  EXPECT_FALSE(device.LastError().empty());
+  EXPECT_TRUE(device.Play(nullptr, nullptr).Empty());
+}
+
+TEST_F(AudioDeviceTest, ReleasingASoundStopsItAndClosingStopsEverything) {
+  const Channel playing = device.Play(a, nullptr);
+  const Channel other = device.Play(b, nullptr);
+  device.ReleaseSound(a);
+  EXPECT_FALSE(device.IsPlaying(playing));
+  EXPECT_TRUE(device.IsPlaying(other));
+  device.Close();
+  EXPECT_FALSE(device.IsOpen());
+  EXPECT_FALSE(device.IsPlaying(other));
+  EXPECT_TRUE(device.Play(b, nullptr).Empty());
+}
+
+TEST(AudioDeviceSilent, WithoutADeviceItSaysSoOnceAndDoesNothing) {
+  const char* before = SDL_getenv("SDL_AUDIODRIVER");
+  const std::string saved = before ? before : "";
+  SDL_setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  testing::internal::CaptureStdout();
+  AudioDevice device;
+  const bool opened = device.Open(36);
+  const std::string out = testing::internal::GetCapturedStdout();
+  SDL_setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+
+  EXPECT_FALSE(opened);
+  EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+  EXPECT_EQ(out.rfind("No audio device (", 0), 0u) << out;
+  EXPECT_NE(out.find("the game runs without sound"), std::string::npos) << out;
+  ChannelGroup* group = device.CreateChannelGroup();
+  EXPECT_EQ(device.CreateSound("anything.wav", false), nullptr);
+  const Channel none = device.Play(nullptr, group);
+  EXPECT_TRUE(none.Empty());
+  device.SetVolume(none, 0.5f);
+  device.Update();
+  device.Close();
+}
+
+}  // namespace
