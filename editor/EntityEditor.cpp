@@ -113,6 +113,8 @@ void DrawEntityEditor(EditorState& state, ObjectMap* objects, ComponentMap* prot
   if (!object) return;
   if (state.selectionChanged) {
     LoadNameField(state, *object);
+    // The body panel's copies come from the newly selected object's body.
+    state.bodyPanelOf = nullptr;
     state.selectionChanged = false;
   }
 

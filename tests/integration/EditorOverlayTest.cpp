@@ -368,3 +368,48 @@ TEST_F(EditorOverlay, SaveThenLoadRoundTripsAnEditedLevelAndRespawnsThePlayers) 
 }
 
 }  // namespace
+
+namespace {
+
+using namespace editor_test;
+
+class EditorOverlayScreen : public testing::Test {
+ protected:
+  void SetUp() override { ForgetSettingsFile(); }
+  GameHarness h;
+};
+
+TEST_F(EditorOverlayScreen, FullScreenGivesTheOverlayTheDesktopSize) {
+  ToggleOverlay(h);
+  const auto* windows = dynamic_cast<WindowsSystem*>(h.FindSystem("Windows"));
+  ASSERT_NE(windows, nullptr);
+  ASSERT_TRUE(Click(h, "File"));
+  ASSERT_TRUE(Click(h, "Full Screen"));
+  h.Step();
+  EXPECT_EQ(ImGui::GetIO().DisplaySize.x, static_cast<float>(windows->desktopWidth));
+  EXPECT_EQ(ImGui::GetIO().DisplaySize.y, static_cast<float>(windows->desktopHeight));
+  SendInt back(MSG_TOGGLE_FULLSCREEN, 1);
+  h.engine().SendToSystem("Windows", &back);
+  h.Step();
+  EXPECT_EQ(ImGui::GetIO().DisplaySize.x, static_cast<float>(CurrentWindowState().clientWidth));
+}
+
+TEST_F(EditorOverlayScreen, ObjectNamesAreDrawnEachFrameOnlyWhileTheOverlayShows) {
+  LoadLevel load("NewLevel1");
+  h.engine().SendToSystem("Factory", &load);
+  auto* names = new Listener("Graphics");
+  h.engine().AddSystem(names);
+  ToggleOverlay(h);
+  ASSERT_TRUE(Click(h, "Display object name"));
+  ASSERT_TRUE(State(h).displayObjectNames);
+  const int before = names->Count(MSG_RENDER_NAME);
+  h.Step();
+  EXPECT_EQ(names->Count(MSG_RENDER_NAME) - before,
+            static_cast<int>(State(h).editorObjects.size()));
+  ToggleOverlay(h);
+  const int hidden = names->Count(MSG_RENDER_NAME);
+  h.Step(3);
+  EXPECT_EQ(names->Count(MSG_RENDER_NAME), hidden);
+}
+
+}  // namespace
