@@ -2,11 +2,12 @@
 // list (every object, rebuilt twice a frame) is the panel that grows with the level. The frame
 // with the overlay hidden is measured beside it. Run it under Xvfb like the whole-game tests.
 #include <benchmark/benchmark.h>
-#include <imgui.h>
 
 #include <iostream>
 
 #include "BenchMatch.h"
+#include "editor/HImGui.h"
+#include "engine/System.h"
 #include "objects/EditorVisibility.h"
 
 namespace {
@@ -44,7 +45,9 @@ void BM_EditorFrame(benchmark::State& state) {
   if (!game) return;
   Engine& engine = game->engine();
   // The user's window layout is neither read nor written.
-  ImGui::GetIO().IniFilename = nullptr;
+  for (System* system : engine.systems) {
+    if (auto* overlay = dynamic_cast<HImGui*>(system)) overlay->settingsFile = nullptr;
+  }
   std::cout.setstate(std::ios::failbit);
   bench::LoadMatch(engine, 0);
   GrowLevel(engine);

@@ -79,14 +79,14 @@ HImGui::~HImGui() {
     InputState& input = Engine::Instance->records.Get<InputState>();
     input.keepPressFromGame = nullptr;
   }
-  // ImGui writes its settings file only from a frame it has seen.
   ImGui::DestroyContext(context);
 }
 
 void HImGui::Initialize() {
   ImGui::SetCurrentContext(context);
   ImGuiIO& io = ImGui::GetIO();
-  io.IniFilename = kEditorSettingsFile;
+  // A game that never opens the editor neither reads nor writes its settings file.
+  io.IniFilename = nullptr;
   SetKeyMap(io);
 
   GetWindowsHandle handle;
@@ -164,6 +164,13 @@ void HImGui::Update(float dt) {
   if (!initialized) return;
 
   ImGui::SetCurrentContext(context);
+  if (OverlayShown() && !settingsRead) {
+    settingsRead = true;
+    if (settingsFile) {
+      ImGui::GetIO().IniFilename = settingsFile;
+      ImGui::LoadIniSettingsFromDisk(settingsFile);
+    }
+  }
   BeginEditorFrame(dt);
   EditorState& state = CurrentEditorState();
   if (!OverlayShown()) {

@@ -19,7 +19,8 @@ class HImGui : public System {
  public:
   /// Makes the ImGui context and takes the window's client size from "Windows".
   HImGui();
-  /// Ends ImGui (which saves the settings file); the GL objects go with the context.
+  /// Ends ImGui (which saves the settings file once the overlay has shown); the GL objects go
+  /// with the context.
   ~HImGui() override;
   HImGui(const HImGui&) = delete;
   HImGui& operator=(const HImGui&) = delete;
@@ -31,10 +32,13 @@ class HImGui : public System {
   /// while the overlay shows.
   void Update(float dt) override;
   std::string GetName() override { return "ImGui"; }
-  /// The settings file, the key map, the window handle, the GL objects (with a context), and
-  /// the overlay's say over the key table.
+  /// The key map, the window handle, the GL objects (with a context), and the overlay's say
+  /// over the key table.
   void Initialize() override;
 
+  /// Read when the overlay first shows and written when the game ends, if it ever showed; null
+  /// keeps ImGui off the disk (tests and benchmarks leave the user's layout alone).
+  const char* settingsFile = kEditorSettingsFile;
   int displayWidth = 0;
   int displayHeight = 0;
   int cursorX = 0;
@@ -50,4 +54,5 @@ class HImGui : public System {
   ImGuiContext* context = nullptr;
   EditorRenderer renderer;
   bool initialized = false;
+  bool settingsRead = false;
 };

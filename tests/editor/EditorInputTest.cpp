@@ -24,11 +24,12 @@ class ImGuiInput : public testing::Test {
 };
 
 TEST_F(ImGuiInput, KeysCharactersButtonsAndTheMouseReachImGui) {
+  constexpr int kW = 'W';
   ImGuiIO& io = ImGui::GetIO();
   EXPECT_EQ(EditorInputHandler(io, WM_KEYDOWN, 'W', 1), 1);
-  EXPECT_TRUE(io.KeysDown['W']);
+  EXPECT_TRUE(io.KeysDown[kW]);
   EditorInputHandler(io, WM_KEYUP, 'W', 1);
-  EXPECT_FALSE(io.KeysDown['W']);
+  EXPECT_FALSE(io.KeysDown[kW]);
   EditorInputHandler(io, WM_RBUTTONDOWN, 0, 0);
   EXPECT_TRUE(io.MouseDown[1]);
   EditorInputHandler(io, WM_MOUSEMOVE, 0, MakeLParam(-3, 700));

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
-#include <imgui.h>
 
 #include "editor/EditorState.h"
+#include "editor/HImGui.h"
 #include "engine/Engine.h"
 #include "objects/EditorVisibility.h"
 #include "support/GameHarness.h"
@@ -10,7 +10,7 @@ namespace {
 
 TEST(HeadlessEditor, TheOverlayIsBuiltWithoutDrawingOnTheNullBackEnd) {
   GameHarness h(Backend::kNull);
-  ImGui::GetIO().IniFilename = nullptr;
+  dynamic_cast<HImGui&>(*h.FindSystem("ImGui")).settingsFile = nullptr;
   LoadLevel load("NewLevel1");
   h.engine().SendToSystem("Factory", &load);
   h.engine().records.Get<EditorVisibility>().visible = true;

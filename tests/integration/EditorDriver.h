@@ -8,6 +8,7 @@
 #include <string>
 
 #include "editor/EditorState.h"
+#include "editor/HImGui.h"
 #include "engine/Engine.h"
 #include "graphics/MouseWorld.h"
 #include "objects/EditorVisibility.h"
@@ -22,7 +23,11 @@ inline EditorState& State(GameHarness& h) { return h.engine().records.Get<Editor
 inline bool Shown(GameHarness& h) { return h.engine().records.Get<EditorVisibility>().visible; }
 
 /// Tests keep their hands off the user's window layout: ImGui neither reads nor writes it.
-inline void ForgetSettingsFile() { ImGui::GetIO().IniFilename = nullptr; }
+inline void ForgetSettingsFile(GameHarness& h) {
+  auto* overlay = dynamic_cast<HImGui*>(h.FindSystem("ImGui"));
+  ASSERT_NE(overlay, nullptr);
+  overlay->settingsFile = nullptr;
+}
 
 inline void ToggleOverlay(GameHarness& h) {
   h.TapKey(VK_F2);

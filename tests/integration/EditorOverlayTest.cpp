@@ -43,7 +43,7 @@ class Listener : public System {
 class EditorOverlay : public testing::Test {
  protected:
   void SetUp() override {
-    ForgetSettingsFile();
+    ForgetSettingsFile(h);
     LoadArena("NewLevel1");
     h.Step(2);
   }
@@ -375,7 +375,7 @@ using namespace editor_test;
 
 class EditorOverlayScreen : public testing::Test {
  protected:
-  void SetUp() override { ForgetSettingsFile(); }
+  void SetUp() override { ForgetSettingsFile(h); }
   GameHarness h;
 };
 
