@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -44,7 +45,9 @@ class EditorOverlay : public testing::Test {
  protected:
   void SetUp() override {
     ForgetSettingsFile(h);
-    LoadArena("NewLevel1");
+    // A match as the game starts one, so that a game state manager (when there is one) keeps
+    // the arena instead of going on with its opening screens.
+    match::StartMatch(h, 0, "Monkey", "Rooster");
     h.Step(2);
   }
   void LoadArena(const std::string& name) {
@@ -58,11 +61,29 @@ class EditorOverlay : public testing::Test {
     auto found = objects.find(factory);
     return found == objects.end() ? 0 : static_cast<int>(found->second->size());
   }
-  /// A tile whose middle is on screen and off the overlay, with its client point.
-  GameObject* VisibleTile(float& cx, float& cy) {
+  /// Whether any object but a background and other covers the world point.
+  bool Covered(GameObject* other, float x, float y) {
+    for (const auto& entry : match::Objects(h)) {
+      if (entry.first == "BGFactory") continue;
+      for (GameObject* object : *entry.second) {
+        if (object != other && std::fabs(x - object->position.x) <= object->scale.x * 0.5f + 0.1f &&
+            std::fabs(y - object->position.y) <= object->scale.y * 0.5f + 0.1f) {
+          return true;
+        }
+      }
+    }
+    return false;
+  }
+  /// A tile (with a body when asked) whose middle is on screen, off the overlay and under no
+  /// other object, with its client point.
+  GameObject* VisibleTile(float& cx, float& cy, bool withBody = false) {
     for (GameObject* tile : match::Group(h, "TilesFactory")) {
+      if (withBody && !tile->GetComponent(COMPONENT_BODY)) continue;
       WorldToClient(tile->position.x, tile->position.y, cx, cy);
-      if (cx > 5 && cy > 30 && cx < 1270 && cy < 715 && !OnOverlay(h, cx, cy)) return tile;
+      if (cx > 5 && cy > 30 && cx < 1270 && cy < 715 && !OnOverlay(h, cx, cy) &&
+          !Covered(tile, tile->position.x, tile->position.y)) {
+        return tile;
+      }
     }
     return nullptr;
   }
@@ -134,20 +155,10 @@ TEST_F(EditorOverlay, AClickInTheWorldSelectsATileButNeverTheBackground) {
   for (float cy = 40; cy < 700 && !clicked; cy += 20) {
     for (float cx = 20; cx < 1260 && !clicked; cx += 20) {
       if (OnOverlay(h, cx, cy)) continue;
-      bool onSomething = false;
       h.MoveMouse(static_cast<int>(cx), static_cast<int>(cy));
       h.Step();
       const Vec3 world = GetMouseWorldPosition();
-      for (const auto& entry : match::Objects(h)) {
-        if (entry.first == "BGFactory") continue;
-        for (GameObject* object : *entry.second) {
-          if (std::fabs(world.x - object->position.x) <= object->scale.x * 0.5f + 0.1f &&
-              std::fabs(world.y - object->position.y) <= object->scale.y * 0.5f + 0.1f) {
-            onSomething = true;
-          }
-        }
-      }
-      if (onSomething) continue;
+      if (Covered(nullptr, world.x, world.y)) continue;
       ClickAt(h, cx, cy);
       clicked = true;
     }
@@ -197,16 +208,7 @@ TEST_F(EditorOverlay, CreateObjectMakesEachOfTheSevenKinds) {
 TEST_F(EditorOverlay, DeleteObjectsRemovesTheObjectAndItsBody) {
   ToggleOverlay(h);
   float x = 0, y = 0;
-  GameObject* tile = nullptr;
-  for (GameObject* candidate : match::Group(h, "TilesFactory")) {
-    if (candidate->GetComponent(COMPONENT_BODY)) {
-      WorldToClient(candidate->position.x, candidate->position.y, x, y);
-      if (x > 5 && y > 30 && x < 1270 && y < 715 && !OnOverlay(h, x, y)) {
-        tile = candidate;
-        break;
-      }
-    }
-  }
+  GameObject* tile = VisibleTile(x, y, true);
   ASSERT_NE(tile, nullptr);
   Body* body = dynamic_cast<Body*>(tile->GetComponent(COMPONENT_BODY));
   ASSERT_NE(body, nullptr);
@@ -268,7 +270,6 @@ TEST_F(EditorOverlay, ANegativeScaleTypedIntoTheEntityEditorIsRefused) {
 }
 
 TEST_F(EditorOverlay, TypingIntoAFieldMovesNoPlayerAndF2StillHides) {
-  match::StartMatch(h, 0, "Monkey", "Rooster");
   match::WaitForCountdown(h);
   h.Step(60);
   Player* one = match::PlayerNumber(h, 0);
