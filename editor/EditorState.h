@@ -2,21 +2,80 @@
 // The level editor's state: one record, reached through the engine's records. Whether the editor
 // is on screen is told to the objects side (objects/EditorVisibility.h) and the debug outlines
 // are graphics' own settings (graphics/DebugDrawSettings.h): the editor sets both.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "editor/FileExplorer.h"
+#include "engine/SystemTimings.h"
+
+class GameObject;
+
+/// A screen rectangle in client pixels, edges included.
+struct OverlayRect {
+  float x0 = 0.0f;
+  float y0 = 0.0f;
+  float x1 = 0.0f;
+  float y1 = 0.0f;
+  bool Contains(float x, float y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
+  float CenterX() const { return (x0 + x1) * 0.5f; }
+  float CenterY() const { return (y0 + y1) * 0.5f; }
+};
 
 struct EditorState {
+  // The create-object window.
+  FileExplorer fileExplorer;
   char textureNameBuffer[128] = {};
-  bool selectionChanged = false;
-  int selectedObject = 0;
   int createKind = 0;
+  float createPosition[2] = {0.0f, 0.0f};
+  int createZOrder = 0;
+  float createScale[2] = {1.0f, 1.0f};
+  float createRotation = 0.0f;
+
+  // The entity list and the entity editor: every live object, rebuilt before each of the two.
+  std::vector<GameObject*> editorObjects;
+  int selectedObject = 0;
+  bool selectionChanged = false;
+  char objectNameBuffer[64] = {};
+  int componentKind = 0;
+
+  // Window-open flags (the windows' close boxes clear them).
   bool entitiesOpen = true;
   bool profilerOpen = true;
   bool entityEditorOpen = true;
   bool createObjectOpen = false;
   bool createExplorerOpen = false;
+
+  // The save and load popups; a refused name keeps its popup open with the reason.
   bool saveDialogOpen = false;
   bool loadDialogOpen = false;
   char levelNameBuffer[32] = {};
+  std::string levelNameProblem;
+
+  // The profiler: its own copy of the engine's rows, refreshed once a second.
   bool displayObjectNames = false;
+  std::vector<ProfilerEntry> profilerRows;
+  bool profilerRowsTaken = false;
+  float profilerClock = 0.0f;
+
+  // The model panel's explorer, and which of its fields a choice goes to (0 sprite, 1 animation).
+  FileExplorer modelExplorer;
+  bool modelExplorerOpen = false;
+  int modelExplorerTarget = 0;
+  // The body panel's copies, loaded from the body they were taken from.
+  const void* bodyPanelOf = nullptr;
+  float bodyMass = 0.0f;
+  float bodyDamping = 0.0f;
+  float bodyFriction = 0.0f;
+
+  // What the overlay covered in its last frame: the window procedure keeps presses over it, and
+  // key presses while a text field has the keyboard, away from the game.
+  std::vector<OverlayRect> windowRects;
+  bool modalOpen = false;
+  bool textFieldActive = false;
+  /// Where each named control was drawn last frame, so a pointer can be aimed at it (the
+  /// whole-game tests click the overlay as a player does).
+  std::map<std::string, OverlayRect> itemRects;
 };
 
 /// The editor state of the running game (a fallback one while no engine exists).

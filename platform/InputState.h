@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/Messages.h"
 #include "engine/Vec3.h"
 #include "platform/Gamepad.h"
 
@@ -27,6 +28,10 @@ class InputState {
   /// beforeEvents just before it pumps a frame's events and afterEvents right after them.
   std::function<void()> beforeEvents;
   std::function<void()> afterEvents;
+  /// The editor overlay's say over the key table: the window procedure asks it about every key
+  /// and mouse-button press after relaying the message; true keeps that press out of the table
+  /// (releases always reach it, so nothing stays held).
+  std::function<bool(std::uint32_t msg, WParam wParam, LParam lParam)> keepPressFromGame;
 };
 
 /// The engine's input record; without an engine, one kept for engine-less callers.

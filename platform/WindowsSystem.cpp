@@ -179,6 +179,9 @@ void WindowsSystem::WindowProc(std::uint32_t msg, WParam wParam, LParam lParam) 
   if (engine) engine->Broadcast(&event);
 
   InputState& input = CurrentInput();
+  const bool press = msg == WM_KEYDOWN || msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN ||
+                     msg == WM_MBUTTONDOWN;
+  if (press && input.keepPressFromGame && input.keepPressFromGame(msg, wParam, lParam)) return;
   switch (msg) {
     case WM_DESTROY:
       if (engine) engine->running = false;

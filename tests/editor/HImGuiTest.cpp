@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "editor/EditorState.h"
 #include "engine/Engine.h"
 #include "objects/EditorVisibility.h"
@@ -17,7 +20,9 @@ using objects_test::World;
 TEST(HImGui, HeldF2TogglesTheEditorOnce) {
   Engine engine;
   InputState& input = engine.records.Get<InputState>();
-  engine.AddSystem(new HImGui());
+  auto* overlay = new HImGui();
+  overlay->settingsFile = nullptr;
+  engine.AddSystem(overlay);
   engine.InitializeAllSystems();
   const EditorVisibility& shown = engine.records.Get<EditorVisibility>();
   input.keys[VK_F2] = 1;
@@ -56,6 +61,25 @@ TEST(HImGui, ALevelLoadDropsTheSelection) {
   const std::string said = testing::internal::GetCapturedStdout();
   ASSERT_EQ(w.List("BGFactory").size(), 1u) << said;
   EXPECT_EQ(CurrentEditorState().selectedObject, 0);
+}
+
+TEST(HImGui, TheSettingsFileIsWrittenOnlyOnceTheOverlayHasShown) {
+  const std::string path =
+      (std::filesystem::temp_directory_path() / "critter_editor_settings.ini").string();
+  for (bool show : {false, true}) {
+    std::filesystem::remove(path);
+    {
+      Engine engine;
+      auto* overlay = new HImGui();
+      overlay->settingsFile = path.c_str();
+      engine.AddSystem(overlay);
+      engine.InitializeAllSystems();
+      engine.records.Get<EditorVisibility>().visible = show;
+      for (int i = 0; i < 3; ++i) engine.RunFrame();
+    }
+    EXPECT_EQ(std::filesystem::exists(path), show);
+  }
+  std::filesystem::remove(path);
 }
 
 }  // namespace

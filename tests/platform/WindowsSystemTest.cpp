@@ -160,6 +160,32 @@ TEST(WindowsSystem, AnyKeyOrButtonReleaseClearsTheSharedLatch) {
   EXPECT_TRUE(IsKeyTriggered(VK_RETURN));
 }
 
+TEST(WindowsSystem, APressTheOverlayKeepsIsRelayedButNeverReachesTheKeyTable) {
+  constexpr int kW = 'W';
+  constexpr int kD = 'D';
+  WindowTestbed bed;
+  bed.input->keepPressFromGame = [](std::uint32_t msg, WParam wParam, LParam) {
+    return (msg == WM_KEYDOWN && wParam == 'W') || msg == WM_LBUTTONDOWN;
+  };
+  bed.Press('W');
+  bed.Press('D');
+  PushMouseButton(SDL_BUTTON_LEFT, true, 10, 10);
+  bed.Step();
+  EXPECT_EQ(bed.input->keys[kW], 0);
+  EXPECT_EQ(bed.input->keys[kD], 1);
+  EXPECT_EQ(bed.input->keys[VK_LBUTTON], 0);
+  bool relayed = false;
+  for (const Received& r : bed.overlay->WindowMessages()) relayed |= r.msg == WM_LBUTTONDOWN;
+  EXPECT_TRUE(relayed);
+  // Releases always arrive, so a key held from before the overlay took over comes up.
+  bed.input->keys[kW] = 1;
+  bed.input->keyLatch = 1;
+  bed.Release('W');
+  EXPECT_EQ(bed.input->keys[kW], 0);
+  EXPECT_EQ(bed.input->keyLatch, 0);
+  bed.input->keepPressFromGame = nullptr;
+}
+
 TEST(WindowsSystem, ClosingTheWindowEndsTheLoopAfterTheCurrentFrame) {
   WindowTestbed bed;
   PushWindowEvent(SDL_WINDOWEVENT_CLOSE);

@@ -1,0 +1,67 @@
+// One whole game frame with the editor overlay open on a level grown to 500 objects: the entity
+// list (every object, rebuilt twice a frame) is the panel that grows with the level. The frame
+// with the overlay hidden is measured beside it. Run it under Xvfb like the whole-game tests.
+#include <benchmark/benchmark.h>
+
+#include <iostream>
+
+#include "BenchMatch.h"
+#include "editor/HImGui.h"
+#include "engine/System.h"
+#include "objects/EditorVisibility.h"
+
+namespace {
+
+constexpr int kObjects = 500;
+
+int CountObjects(Engine& engine) {
+  GetObjectMap request;
+  engine.SendToSystem("GameObjectManager", &request);
+  int count = 0;
+  if (request.objectMap) {
+    for (const auto& entry : *request.objectMap) count += static_cast<int>(entry.second->size());
+  }
+  return count;
+}
+
+/// Tiles in a grid over the arena until the level holds kObjects objects.
+void GrowLevel(Engine& engine) {
+  for (int i = 0; CountObjects(engine) < kObjects; ++i) {
+    CreateGameObject create;
+    create.factory = "TilesFactory";
+    create.type = 3;
+    create.name = "Tile" + std::to_string(i);
+    create.texturePath = "Source Files/Assets/Textures/Arenas/NewLevel1/Tile1.png";
+    create.position =
+        Vec3{-9.0f + static_cast<float>(i % 19), -5.0f + static_cast<float>(i / 19 % 11), 1.0f};
+    create.scale = Vec3{1.0f, 1.0f, 1.0f};
+    engine.SendToSystem("Factory", &create);
+  }
+}
+
+void BM_EditorFrame(benchmark::State& state) {
+  const bool shown = state.range(0) != 0;
+  std::unique_ptr<Game> game = bench::StartGame(state);
+  if (!game) return;
+  Engine& engine = game->engine();
+  // The user's window layout is neither read nor written.
+  for (System* system : engine.systems) {
+    if (auto* overlay = dynamic_cast<HImGui*>(system)) overlay->settingsFile = nullptr;
+  }
+  std::cout.setstate(std::ios::failbit);
+  bench::LoadMatch(engine, 0);
+  GrowLevel(engine);
+  engine.records.Get<EditorVisibility>().visible = shown;
+  // The overlay's windows settle their sizes over the first frames.
+  for (int i = 0; i < 5; ++i) engine.RunFrame();
+  const bench::Clocks start;
+  for (auto _ : state) engine.RunFrame();
+  bench::ReportFrameTimes(state, start);
+  std::cout.clear();
+  state.counters["objects"] = CountObjects(engine);
+  state.SetLabel(shown ? "overlay open" : "overlay hidden");
+  game->Stop();
+}
+BENCHMARK(BM_EditorFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+}  // namespace
