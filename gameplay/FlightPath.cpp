@@ -1,0 +1,76 @@
+#include "gameplay/FlightPath.h"
+
+#include <cmath>
+
+#include "gameplay/ProjectileShooter.h"
+#include "physics/Physics.h"
+
+namespace {
+// As the body's own step (physics/Body.cpp): under water everything sinks faster, and on ice a
+// moving body keeps pushing itself along.
+constexpr float kUnderwaterGravityScale = 1.5f;
+constexpr float kWinterSlide = 1.2f;
+// A projectile past these is turned back or lost: its flight is no longer foreseeable.
+constexpr float kArenaEdge = 10.0f;
+constexpr float kArenaFloor = -20.0f;
+
+void Integrate(const FlightRules& rules, Vec3& velocity) {
+  const PhysicsSettings& settings = CurrentPhysicsSettings();
+  Vec3 gravity = settings.gravity;
+  if (rules.underwater) gravity *= kUnderwaterGravityScale;
+  float forceX = rules.winter ? velocity.x * kWinterSlide : 0.0f;
+  velocity.x += (gravity.x + forceX) * rules.dt;
+  velocity.y += gravity.y * rules.dt;
+  velocity *= std::pow(rules.damping, rules.dt);
+  const float square = velocity.x * velocity.x + velocity.y * velocity.y;
+  if (square > settings.velocitySquare && square > 0.0f) {
+    const float scale = settings.velocityCap / std::sqrt(square);
+    velocity.x *= scale;
+    velocity.y *= scale;
+  }
+}
+}  // namespace
+
+void StepFlight(const FlightRules& rules, Vec3& position, Vec3& velocity) {
+  Integrate(rules, velocity);  // the component walk: its move is dropped
+  position += velocity * rules.dt;
+  Integrate(rules, velocity);
+}
+
+int FramesToMeet(const FlightRules& rules, Vec3 position, Vec3 velocity, const ViewBox& target,
+                 const Vec3& targetVelocity, int frames, float* closest) {
+  float nearest = 1e9f;
+  ViewBox moved = target;
+  for (int frame = 1; frame <= frames; ++frame) {
+    StepFlight(rules, position, velocity);
+    const float dx = targetVelocity.x * rules.dt;
+    const float dy = targetVelocity.y * rules.dt;
+    moved.left += dx;
+    moved.right += dx;
+    moved.bottom += dy;
+    moved.top += dy;
+    const ViewBox shot{position.x - kProjectileHalf, position.x + kProjectileHalf,
+                       position.y - kProjectileHalf, position.y + kProjectileHalf};
+    if (shot.Overlaps(moved)) {
+      if (closest) *closest = 0.0f;
+      return frame;
+    }
+    const float cx = position.x - moved.CenterX();
+    const float cy = position.y - (moved.bottom + moved.top) * 0.5f;
+    nearest = std::fmin(nearest, std::sqrt(cx * cx + cy * cy));
+    if (std::fabs(position.x) >= kArenaEdge || position.y >= kArenaEdge ||
+        position.y < kArenaFloor) {
+      break;
+    }
+  }
+  if (closest) *closest = nearest;
+  return 0;
+}
+
+Launch LaunchIfReleased(const ShooterState& state, const Vec3& position, bool facingRight,
+                        float shotSpeedScale) {
+  ShooterState next = state;
+  next.shooterPosition = position;
+  AdvanceAim(next, facingRight);
+  return {next.aimPoint, ThrowVelocity(next, shotSpeedScale, 0.0f)};
+}
