@@ -21,6 +21,7 @@ constexpr float kArrive = 0.3f;
 // Farther than this apart it does not bother charging.
 constexpr float kThrowRange = 14.0f;
 constexpr int kMaxTracked = 8;
+constexpr int kChargeLookEvery = 6;
 
 int Toward(float from, float to, float deadZone) {
   if (to > from + deadZone) return 1;
@@ -91,7 +92,7 @@ const char* CpuLevelName(CpuLevel level) {
 
 const CpuSkill& SkillFor(CpuLevel level) {
   static const CpuSkill kEasy{28, 1.4f, 0.2f, 5, 70, 0.7f, false};
-  static const CpuSkill kNormal{14, 0.7f, 0.5f, 4, 35, 0.5f, true};
+  static const CpuSkill kNormal{14, 0.9f, 0.6f, 4, 60, 0.5f, true};
   static const CpuSkill kHard{5, 0.1f, 0.9f, 3, 10, 0.4f, true};
   switch (level) {
     case CpuLevel::kEasy: return kEasy;
@@ -189,8 +190,24 @@ Hold CpuPlayer::Steer(const ArenaView& view, const Goal& goal) {
     hopTarget_ = target;
     if (target >= 0) {
       const Surface& b = view.surfaces[static_cast<std::size_t>(target)];
-      const float aim = std::clamp(goal.surface == target ? goal.x : x, b.left + 0.5f,
-                                   std::max(b.left + 0.5f, b.right - 0.5f));
+      float aim = std::clamp(goal.surface == target ? goal.x : x, b.left + 0.5f,
+                             std::max(b.left + 0.5f, b.right - 0.5f));
+      // Not down into a trap: land beside it, on the side nearer the goal.
+      for (const SeenThing& trap : view.traps) {
+        const ViewBox& t = trap.box;
+        if (t.bottom > b.top + 0.5f || t.top < b.top - 0.3f) continue;
+        if (aim > t.left - 0.6f && aim < t.right + 0.6f) {
+          const float leftSide = t.left - 0.7f;
+          const float rightSide = t.right + 0.7f;
+          const bool leftOk = leftSide > b.left + 0.2f;
+          const bool rightOk = rightSide < b.right - 0.2f;
+          if (leftOk && (!rightOk || std::fabs(goal.x - leftSide) < std::fabs(goal.x - rightSide))) {
+            aim = leftSide;
+          } else if (rightOk) {
+            aim = rightSide;
+          }
+        }
+      }
       hold.direction = Toward(x, aim, 0.15f);
     }
     return hold;
@@ -201,7 +218,7 @@ Hold CpuPlayer::Steer(const ArenaView& view, const Goal& goal) {
     hold.direction = Toward(x, goal.x, kArrive);
     return hold;
   }
-  const int next = NextSurface(view.surfaces, standing, goal.surface);
+  const int next = NextSurface(view.surfaces, standing, goal.surface, SurfaceCosts(view));
   if (next == standing) {
     hold.direction = Toward(x, goal.x, kArrive);
     return hold;
@@ -216,8 +233,9 @@ Hold CpuPlayer::Steer(const ArenaView& view, const Goal& goal) {
     } else {
       const float edge = x < b.left ? b.left : b.right;
       hold.direction = Toward(x, edge, 0.0f);
-      const bool atEdgeOfA = (hold.direction > 0 && x > a.right - 0.35f) ||
-                             (hold.direction < 0 && x < a.left + 0.35f);
+      const float ahead = x + self.velocity.x * 0.1f;
+      const bool atEdgeOfA = (hold.direction > 0 && ahead > a.right - 0.35f) ||
+                             (hold.direction < 0 && ahead < a.left + 0.35f);
       if (std::fabs(edge - x) <= 1.3f || atEdgeOfA) hold.jump = true;
     }
   } else if (rise < -0.2f) {
@@ -231,9 +249,10 @@ Hold CpuPlayer::Steer(const ArenaView& view, const Goal& goal) {
   } else {
     const float edge = b.left > a.right ? a.right : a.left;
     hold.direction = b.left > a.right ? 1 : -1;
-    if (std::fabs(edge - x) < 0.45f) hold.jump = true;
+    if (std::fabs(edge - (x + self.velocity.x * 0.1f)) < 0.45f) hold.jump = true;
   }
-  if (hold.jump || rise < -0.2f) hopTarget_ = next;
+  // Heading for another surface: the edge ahead is on purpose.
+  hopTarget_ = next;
   return hold;
 }
 
@@ -268,7 +287,9 @@ void CpuPlayer::KeepSafe(const ArenaView& view, Hold& hold) const {
       const ViewBox& t = trap.box;
       if (t.top < a.top - 0.2f || t.bottom > a.top + 0.5f) continue;
       if (t.Overlaps(self.box)) {
+        // Held: push for the nearer side, and jump, to get out on the free steps.
         hold.jump = true;
+        hold.direction = x < t.CenterX() ? -1 : 1;
         continue;
       }
       const float ahead = hold.direction > 0 ? t.left - self.box.right : self.box.left - t.right;
@@ -283,7 +304,7 @@ void CpuPlayer::KeepSafe(const ArenaView& view, Hold& hold) const {
         const float probe = x + static_cast<float>(dir) * lead;
         if (probe < a.left || probe > a.right) {
           const int below = SurfaceUnder(view.surfaces, probe, a.top - 0.5f);
-          const bool intended = hopTarget_ >= 0;
+          const bool intended = hopTarget_ >= 0 && hopTarget_ != standing;
           if (below < 0 && !intended) {
             hold.direction = std::fabs(self.velocity.x) > 0.5f ? -dir : 0;
           }
@@ -320,6 +341,27 @@ bool CpuPlayer::Dodge(const ArenaView& view, Hold& hold) {
   return threatened;
 }
 
+bool CpuPlayer::SomeReleaseHits(const ArenaView& view, const Hold& hold, const ViewBox& target) const {
+  const SeenPlayer& self = view.self;
+  ShooterState state = CurrentShooterStates().players[slot_];
+  state.shooterPosition = self.position;
+  const bool facingRight = hold.direction > 0 ? true : hold.direction < 0 ? false : self.facingRight;
+  FlightRules rules;
+  rules.underwater = view.underwater;
+  rules.winter = view.winter;
+  // Charging starts this update; a release comes in a later one, each a step further round.
+  Charge(state);
+  AdvanceAim(state, facingRight);
+  for (int k = 1; k < 80; ++k) {
+    const Launch launch = LaunchIfReleased(state, self.position, facingRight, self.shotSpeedScale);
+    if (FramesToMeet(rules, launch.start, launch.velocity, target, {}, kThrowLookAhead) > 0) return true;
+    if (state.throwPower >= kMaxThrowPower) break;
+    Charge(state);
+    AdvanceAim(state, facingRight);
+  }
+  return false;
+}
+
 bool CpuPlayer::Throwing(const ArenaView& view, const Hold& hold) {
   const SeenPlayer& self = view.self;
   const SeenPlayer& other = Seen();
@@ -337,9 +379,15 @@ bool CpuPlayer::Throwing(const ArenaView& view, const Hold& hold) {
     if (frame_ - lastThrowFrame_ < skill_.throwPause || std::sqrt(dx * dx + dy * dy) > kThrowRange) {
       return false;
     }
+    // Only a charge that some release could turn into a hit is begun; looking is not free, so
+    // it looks now and then.
+    if (frame_ % kChargeLookEvery != 0) return false;
+    const float aimDx = (Draw() * 2.0f - 1.0f) * skill_.aimError;
+    const float aimDy = (Draw() * 2.0f - 1.0f) * skill_.aimError;
+    if (!SomeReleaseHits(view, hold, Shifted(other.box, aimDx, aimDy))) return false;
     charging_ = true;
-    aimDx_ = (Draw() * 2.0f - 1.0f) * skill_.aimError;
-    aimDy_ = (Draw() * 2.0f - 1.0f) * skill_.aimError;
+    aimDx_ = aimDx;
+    aimDy_ = aimDy;
     return true;
   }
 

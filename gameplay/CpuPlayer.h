@@ -70,6 +70,9 @@ class CpuPlayer : public InputSource {
   void KeepSafe(const ArenaView& view, Hold& hold) const;
   /// A hold that takes the player out of the way of a throw it has seen coming, if one is.
   bool Dodge(const ArenaView& view, Hold& hold);
+  /// Whether a charge begun now could be let go, in some later update, into target (standing
+  /// where it stands).
+  bool SomeReleaseHits(const ArenaView& view, const Hold& hold, const ViewBox& target) const;
   /// Whether to hold the charged throw this frame.
   bool Throwing(const ArenaView& view, const Hold& hold);
   float Draw();

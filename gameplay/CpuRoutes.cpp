@@ -45,28 +45,55 @@ bool OneHop(const Surface& a, const Surface& b) {
   return gap <= reach;
 }
 
-int NextSurface(const std::vector<Surface>& surfaces, int from, int to) {
+int NextSurface(const std::vector<Surface>& surfaces, int from, int to,
+                const std::vector<float>& cost) {
   const int n = static_cast<int>(surfaces.size());
   if (from < 0 || to < 0 || from >= n || to >= n || from == to) return from;
-  std::vector<int> previous(static_cast<std::size_t>(n), -1);
-  std::queue<int> open;
-  open.push(from);
-  previous[static_cast<std::size_t>(from)] = from;
-  while (!open.empty()) {
-    const int at = open.front();
-    open.pop();
-    if (at == to) break;
+  const auto at = [](int i) { return static_cast<std::size_t>(i); };
+  std::vector<float> best(at(n), 1e9f);
+  std::vector<int> previous(at(n), -1);
+  std::vector<bool> done(at(n), false);
+  best[at(from)] = 0.0f;
+  previous[at(from)] = from;
+  // Dijkstra over a dozen surfaces: a plain scan for the nearest open one is plenty.
+  for (;;) {
+    int here = -1;
+    for (int i = 0; i < n; ++i) {
+      if (!done[at(i)] && previous[at(i)] >= 0 && (here < 0 || best[at(i)] < best[at(here)])) here = i;
+    }
+    if (here < 0 || here == to) break;
+    done[at(here)] = true;
     for (int next = 0; next < n; ++next) {
-      if (previous[static_cast<std::size_t>(next)] >= 0) continue;
-      if (!OneHop(surfaces[static_cast<std::size_t>(at)], surfaces[static_cast<std::size_t>(next)])) continue;
-      previous[static_cast<std::size_t>(next)] = at;
-      open.push(next);
+      if (done[at(next)] || !OneHop(surfaces[at(here)], surfaces[at(next)])) continue;
+      const float extra = at(next) < cost.size() ? cost[at(next)] : 0.0f;
+      const float through = best[at(here)] + 1.0f + extra;
+      if (through < best[at(next)]) {
+        best[at(next)] = through;
+        previous[at(next)] = here;
+      }
     }
   }
-  if (previous[static_cast<std::size_t>(to)] < 0) return from;
+  if (previous[at(to)] < 0) return from;
   int step = to;
-  while (previous[static_cast<std::size_t>(step)] != from) step = previous[static_cast<std::size_t>(step)];
+  while (previous[at(step)] != from) step = previous[at(step)];
   return step;
+}
+
+std::vector<float> SurfaceCosts(const ArenaView& view) {
+  std::vector<float> cost(view.surfaces.size(), 0.0f);
+  for (std::size_t i = 0; i < view.surfaces.size(); ++i) {
+    const Surface& s = view.surfaces[i];
+    auto lies = [&s](const ViewBox& b) {
+      return b.right > s.left && b.left < s.right && b.bottom < s.top + 1.0f && b.top > s.top - 0.3f;
+    };
+    for (const SeenThing& trap : view.traps) {
+      if (lies(trap.box)) cost[i] += 2.5f;
+    }
+    for (const SeenThing& spike : view.spikes) {
+      if (spike.live && lies(spike.box)) cost[i] += 1.5f;
+    }
+  }
+  return cost;
 }
 
 void StepCharacter(const ArenaView& view, const SeenPlayer& who, const Hold& hold,

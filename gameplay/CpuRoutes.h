@@ -13,8 +13,13 @@ constexpr float kJumpRise = 3.0f;
 constexpr float kJumpReach = 3.0f;
 
 /// The next surface to make for on the way from surface from to surface to (to itself when it is
-/// one jump away, from when to cannot be reached, or from == to).
-int NextSurface(const std::vector<Surface>& surfaces, int from, int to);
+/// one jump away, from when to cannot be reached, or from == to). Each hop costs one, and one
+/// onto a surface in cost costs that much more (traps and spikes lying on it).
+int NextSurface(const std::vector<Surface>& surfaces, int from, int to,
+                const std::vector<float>& cost = {});
+
+/// What landing on each surface costs beyond the hop: a trap or a live spike on it.
+std::vector<float> SurfaceCosts(const ArenaView& view);
 
 /// Whether one jump, or a step off an edge, takes a character from a to b.
 bool OneHop(const Surface& a, const Surface& b);

@@ -14,35 +14,53 @@ constexpr float kWinterSlide = 1.2f;
 constexpr float kArenaEdge = 10.0f;
 constexpr float kArenaFloor = -20.0f;
 
-void Integrate(const FlightRules& rules, Vec3& velocity) {
+/// The constant part of a frame's integration, worked out once per path.
+struct Step {
+  Vec3 gravity;
+  float retention;
+  float cap;
+  float capSquare;
+};
+
+Step StepFor(const FlightRules& rules) {
   const PhysicsSettings& settings = CurrentPhysicsSettings();
-  Vec3 gravity = settings.gravity;
-  if (rules.underwater) gravity *= kUnderwaterGravityScale;
-  float forceX = rules.winter ? velocity.x * kWinterSlide : 0.0f;
-  velocity.x += (gravity.x + forceX) * rules.dt;
-  velocity.y += gravity.y * rules.dt;
-  velocity *= std::pow(rules.damping, rules.dt);
+  Step step{settings.gravity, std::pow(rules.damping, rules.dt), settings.velocityCap,
+            settings.velocitySquare};
+  if (rules.underwater) step.gravity *= kUnderwaterGravityScale;
+  return step;
+}
+
+void Integrate(const FlightRules& rules, const Step& step, Vec3& velocity) {
+  const float forceX = rules.winter ? velocity.x * kWinterSlide : 0.0f;
+  velocity.x += (step.gravity.x + forceX) * rules.dt;
+  velocity.y += step.gravity.y * rules.dt;
+  velocity *= step.retention;
   const float square = velocity.x * velocity.x + velocity.y * velocity.y;
-  if (square > settings.velocitySquare && square > 0.0f) {
-    const float scale = settings.velocityCap / std::sqrt(square);
+  if (square > step.capSquare && square > 0.0f) {
+    const float scale = step.cap / std::sqrt(square);
     velocity.x *= scale;
     velocity.y *= scale;
   }
 }
+
+void Advance(const FlightRules& rules, const Step& step, Vec3& position, Vec3& velocity) {
+  Integrate(rules, step, velocity);  // the component walk: its move is dropped
+  position += velocity * rules.dt;
+  Integrate(rules, step, velocity);
+}
 }  // namespace
 
 void StepFlight(const FlightRules& rules, Vec3& position, Vec3& velocity) {
-  Integrate(rules, velocity);  // the component walk: its move is dropped
-  position += velocity * rules.dt;
-  Integrate(rules, velocity);
+  Advance(rules, StepFor(rules), position, velocity);
 }
 
 int FramesToMeet(const FlightRules& rules, Vec3 position, Vec3 velocity, const ViewBox& target,
                  const Vec3& targetVelocity, int frames, float* closest) {
   float nearest = 1e9f;
   ViewBox moved = target;
+  const Step step = StepFor(rules);
   for (int frame = 1; frame <= frames; ++frame) {
-    StepFlight(rules, position, velocity);
+    Advance(rules, step, position, velocity);
     const float dx = targetVelocity.x * rules.dt;
     const float dy = targetVelocity.y * rules.dt;
     moved.left += dx;
