@@ -92,7 +92,7 @@ const char* CpuLevelName(CpuLevel level) {
 
 const CpuSkill& SkillFor(CpuLevel level) {
   static const CpuSkill kEasy{28, 1.4f, 0.2f, 5, 70, 0.7f, false};
-  static const CpuSkill kNormal{14, 0.9f, 0.6f, 4, 60, 0.5f, true};
+  static const CpuSkill kNormal{14, 0.9f, 0.6f, 4, 80, 0.5f, true};
   static const CpuSkill kHard{5, 0.1f, 0.9f, 3, 10, 0.4f, true};
   switch (level) {
     case CpuLevel::kEasy: return kEasy;
@@ -142,7 +142,24 @@ CpuPlayer::Goal CpuPlayer::ChooseGoal(const ArenaView& view) {
   float x = other.position.x + side * distance;
   if (std::fabs(x) > 8.5f) x = other.position.x - side * distance;
   goal.x = std::clamp(x, -8.5f, 8.5f);
-  const int theirs = SurfaceUnder(view.surfaces, other.position.x, Feet(other));
+  int theirs = SurfaceUnder(view.surfaces, other.position.x, Feet(other));
+  const std::vector<float> cost = SurfaceCosts(view);
+  if (theirs >= 0 && cost[static_cast<std::size_t>(theirs)] > 0.0f) {
+    // Not onto a trap or a spike after it: the clear surface nearest to it will do.
+    int clear = -1;
+    float nearest = 1e9f;
+    for (std::size_t i = 0; i < view.surfaces.size(); ++i) {
+      if (cost[i] > 0.0f) continue;
+      const Surface& s = view.surfaces[i];
+      const float dx = std::max(0.0f, std::max(s.left - other.position.x, other.position.x - s.right));
+      const float d = dx + std::fabs(s.top - Feet(other));
+      if (d < nearest) {
+        nearest = d;
+        clear = static_cast<int>(i);
+      }
+    }
+    if (clear >= 0) theirs = clear;
+  }
   if (theirs >= 0) {
     const Surface& s = view.surfaces[static_cast<std::size_t>(theirs)];
     goal.surface = theirs;
