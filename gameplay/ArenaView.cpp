@@ -132,6 +132,11 @@ ArenaView SeeArena(int slot) {
         case OBJECT_BOUNCE_PAD:
           view.pads.push_back({box, {}, true});
           break;
+        case OBJECT_BUFF_SPEED:
+        case OBJECT_BUFF_SCALE_UP:
+        case OBJECT_BUFF_SCALE_DOWN:
+          if (InArena(box)) view.powerUps.push_back({box, object->type});
+          break;
         case OBJECT_HEALTH:
           if (InArena(box)) {
             view.healthShown = true;

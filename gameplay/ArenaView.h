@@ -54,6 +54,11 @@ struct SeenThing {
   bool live = false;
 };
 
+struct SeenPowerUp {
+  ViewBox box;
+  std::int32_t type = 0;
+};
+
 /// A run of ground to stand on: butted platform pieces with the same top are one surface.
 struct Surface {
   float left = 0.0f;
@@ -69,6 +74,8 @@ struct ArenaView {
   std::vector<SeenThing> spikes;
   std::vector<SeenThing> traps;
   std::vector<SeenThing> pads;
+  /// Power-ups a throw passes through: speed, scale up and scale down (their object types).
+  std::vector<SeenPowerUp> powerUps;
   /// The health pick-up while it is in the arena.
   bool healthShown = false;
   ViewBox health;

@@ -21,7 +21,7 @@ constexpr float kArrive = 0.3f;
 // Farther than this apart it does not bother charging.
 constexpr float kThrowRange = 14.0f;
 constexpr int kMaxTracked = 8;
-constexpr int kChargeLookEvery = 6;
+constexpr float kChargeLookEvery = 6.0f;
 
 int Toward(float from, float to, float deadZone) {
   if (to > from + deadZone) return 1;
@@ -49,11 +49,22 @@ ViewBox Grown(const ViewBox& box, float margin) {
   return {box.left - margin, box.right + margin, box.bottom - margin, box.top + margin};
 }
 
+/// Whether a character coming down at x onto surface s would land in a trap.
+bool TrapNear(const ArenaView& view, const Surface& s, float x) {
+  for (const SeenThing& trap : view.traps) {
+    const ViewBox& t = trap.box;
+    if (t.bottom > s.top + 0.5f || t.top < s.top - 0.3f) continue;
+    if (x > t.left - 0.6f && x < t.right + 0.6f) return true;
+  }
+  return false;
+}
+
 /// Whether the projectile meets the player holding hold within the look ahead.
 bool MeetsWhileHolding(const ArenaView& view, const SeenProjectile& shot, const Hold& hold) {
   FlightRules rules;
   rules.underwater = view.underwater;
   rules.winter = view.winter;
+  rules.powerUps = &view.powerUps;
   MovingBody body{view.self.position, view.self.velocity, view.self.jumping};
   Vec3 p = shot.position;
   Vec3 v = shot.velocity;
@@ -222,6 +233,9 @@ Hold CpuPlayer::Steer(const ArenaView& view, const Goal& goal) {
             aim = leftSide;
           } else if (rightOk) {
             aim = rightSide;
+          } else {
+            // No room beside it: miss this surface altogether, past its nearer end.
+            aim = x < t.CenterX() ? b.left - 0.8f : b.right + 0.8f;
           }
         }
       }
@@ -278,6 +292,17 @@ void CpuPlayer::KeepSafe(const ArenaView& view, Hold& hold) const {
   const float x = self.position.x;
   const int standing = StandingOn(view);
 
+  // Held by a trap: it lets go for one step now and then, so keep pushing for the nearer side
+  // (and jumping) to get out on those steps; nothing else matters until then.
+  for (const SeenThing& trap : view.traps) {
+    if (!trap.box.Overlaps(self.box)) continue;
+    hold.jump = true;
+    const float outLeft = self.box.right - trap.box.left;
+    const float outRight = trap.box.right - self.box.left;
+    hold.direction = outLeft < outRight ? -1 : 1;
+    return;
+  }
+
   // Live spikes at its height are walls: never walk into one; one falling from above is
   // stepped away from.
   for (const SeenThing& spike : view.spikes) {
@@ -303,24 +328,22 @@ void CpuPlayer::KeepSafe(const ArenaView& view, Hold& hold) const {
     for (const SeenThing& trap : view.traps) {
       const ViewBox& t = trap.box;
       if (t.top < a.top - 0.2f || t.bottom > a.top + 0.5f) continue;
-      if (t.Overlaps(self.box)) {
-        // Held: push for the nearer side, and jump, to get out on the free steps.
-        hold.jump = true;
-        hold.direction = x < t.CenterX() ? -1 : 1;
-        continue;
-      }
       const float ahead = hold.direction > 0 ? t.left - self.box.right : self.box.left - t.right;
       const bool toward = hold.direction > 0 ? t.CenterX() > x : t.CenterX() < x;
       if (hold.direction != 0 && toward && ahead >= 0.0f && ahead < 0.9f) hold.jump = true;
     }
-    // Never walk or slide off an edge with nothing below (a jump on purpose is a hop).
-    if (!hold.jump) {
+    // Never walk or slide off an edge with nothing below (a jump on purpose is a hop); under
+    // water a stroke catches any fall.
+    if (!hold.jump && !view.underwater) {
       const float lead = skill_.caution + 0.1f + std::fabs(self.velocity.x) * 0.2f;
       const int dir = hold.direction != 0 ? hold.direction : (self.velocity.x > 0.3f ? 1 : self.velocity.x < -0.3f ? -1 : 0);
       if (dir != 0) {
         const float probe = x + static_cast<float>(dir) * lead;
         if (probe < a.left || probe > a.right) {
-          const int below = SurfaceUnder(view.surfaces, probe, a.top - 0.5f);
+          int below = SurfaceUnder(view.surfaces, probe, a.top - 0.5f);
+          if (below >= 0 && TrapNear(view, view.surfaces[static_cast<std::size_t>(below)], probe)) {
+            below = -1;  // stepping off there drops it into a trap
+          }
           const bool intended = hopTarget_ >= 0 && hopTarget_ != standing;
           if (below < 0 && !intended) {
             hold.direction = std::fabs(self.velocity.x) > 0.5f ? -dir : 0;
@@ -366,6 +389,7 @@ bool CpuPlayer::SomeReleaseHits(const ArenaView& view, const Hold& hold, const V
   FlightRules rules;
   rules.underwater = view.underwater;
   rules.winter = view.winter;
+  rules.powerUps = &view.powerUps;
   // Charging starts this update; a release comes in a later one, each a step further round.
   Charge(state);
   AdvanceAim(state, facingRight);
@@ -398,7 +422,7 @@ bool CpuPlayer::Throwing(const ArenaView& view, const Hold& hold) {
     }
     // Only a charge that some release could turn into a hit is begun; looking is not free, so
     // it looks now and then.
-    if (frame_ % kChargeLookEvery != 0) return false;
+    if (Draw() * kChargeLookEvery >= 1.0f) return false;
     const float aimDx = (Draw() * 2.0f - 1.0f) * skill_.aimError;
     const float aimDy = (Draw() * 2.0f - 1.0f) * skill_.aimError;
     if (!SomeReleaseHits(view, hold, Shifted(other.box, aimDx, aimDy))) return false;
@@ -417,10 +441,13 @@ bool CpuPlayer::Throwing(const ArenaView& view, const Hold& hold) {
     FlightRules rules;
     rules.underwater = view.underwater;
     rules.winter = view.winter;
+    rules.powerUps = &view.powerUps;
     Vec3 lead;
     if (skill_.leadsTarget) {
       lead = other.velocity;
-      if (!other.jumping && std::fabs(lead.y) < 3.0f) lead.y = 0.0f;
+      // A player standing on a surface keeps sinking into it between landings: its speed
+      // downwards takes it nowhere.
+      if (!other.jumping) lead.y = 0.0f;
     }
     release = FramesToMeet(rules, launch.start, launch.velocity,
                            Shifted(Grown(other.box, -0.05f), aimDx_, aimDy_), lead,

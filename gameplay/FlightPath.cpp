@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "gameplay/ProjectileShooter.h"
+#include "objects/GameObject.h"
 #include "physics/Physics.h"
 
 namespace {
@@ -13,6 +14,8 @@ constexpr float kWinterSlide = 1.2f;
 // A projectile past these is turned back or lost: its flight is no longer foreseeable.
 constexpr float kArenaEdge = 10.0f;
 constexpr float kArenaFloor = -20.0f;
+// A speed power-up's push per frame inside it.
+constexpr float kSpeedUp = 1.2f;
 
 /// The constant part of a frame's integration, worked out once per path.
 struct Step {
@@ -59,6 +62,9 @@ int FramesToMeet(const FlightRules& rules, Vec3 position, Vec3 velocity, const V
   float nearest = 1e9f;
   ViewBox moved = target;
   const Step step = StepFor(rules);
+  float half = kProjectileHalf;
+  bool grown = false;
+  bool shrunk = false;
   for (int frame = 1; frame <= frames; ++frame) {
     Advance(rules, step, position, velocity);
     const float dx = targetVelocity.x * rules.dt;
@@ -67,11 +73,24 @@ int FramesToMeet(const FlightRules& rules, Vec3 position, Vec3 velocity, const V
     moved.right += dx;
     moved.bottom += dy;
     moved.top += dy;
-    const ViewBox shot{position.x - kProjectileHalf, position.x + kProjectileHalf,
-                       position.y - kProjectileHalf, position.y + kProjectileHalf};
+    const ViewBox shot{position.x - half, position.x + half, position.y - half, position.y + half};
     if (shot.Overlaps(moved)) {
       if (closest) *closest = 0.0f;
       return frame;
+    }
+    if (rules.powerUps) {
+      for (const SeenPowerUp& power : *rules.powerUps) {
+        if (!shot.Overlaps(power.box)) continue;
+        if (power.type == OBJECT_BUFF_SPEED) {
+          velocity *= kSpeedUp;
+        } else if (power.type == OBJECT_BUFF_SCALE_UP && !grown) {
+          half *= 2.0f;
+          grown = true;
+        } else if (power.type == OBJECT_BUFF_SCALE_DOWN && !shrunk) {
+          half *= 0.5f;
+          shrunk = true;
+        }
+      }
     }
     const float cx = position.x - moved.CenterX();
     const float cy = position.y - (moved.bottom + moved.top) * 0.5f;

@@ -3,6 +3,8 @@
 // damping and speed limit the bodies obey, one frame at a time. The computer player asks it
 // whether a throw released now would meet the other player, and whether one in the air is about
 // to meet itself.
+#include <vector>
+
 #include "engine/Vec3.h"
 #include "gameplay/ArenaView.h"
 
@@ -16,6 +18,9 @@ struct FlightRules {
   bool winter = false;
   /// The frame time step.
   float dt = 1.0f / 60.0f;
+  /// Power-ups on the way (not owned; none when null): a speed one quickens a throw every frame
+  /// it is inside, the scale ones grow or shrink it once.
+  const std::vector<SeenPowerUp>* powerUps = nullptr;
 };
 
 /// One frame of a free projectile: the body is integrated twice a frame, only the second move
