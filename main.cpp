@@ -1,4 +1,4 @@
 // The game is a library; the executable only starts it.
 #include "game/EntryPoint.h"
 
-int main() { return RunCritterArena(); }
+int main(int argc, char** argv) { return RunCritterArena(argc, argv); }

@@ -1,7 +1,8 @@
 #pragma once
-// The game's one source of randomness. Two streams: gameplay draws (power-up patterns, the
-// health pick-up, explosions) and cosmetic draws (particles), so that drawing more or fewer
-// particles never changes a match. One seed replays a match frame for frame.
+// The game's one source of randomness. Three streams: gameplay draws (power-up patterns, the
+// health pick-up, explosions), cosmetic draws (particles) and the computer players' own draws
+// (their hesitation and aim error), so that more or fewer particles, or a computer player in
+// place of a person, never shift a draw of the rules. One seed replays a match frame for frame.
 #include <cstdint>
 #include <random>
 
@@ -9,11 +10,12 @@ class GameRandom {
  public:
   explicit GameRandom(std::uint32_t seed = kDefaultSeed) { Seed(seed); }
 
-  /// Restarts both streams from seed (the cosmetic stream from a value derived from it).
+  /// Restarts every stream from seed (the others from values derived from it).
   void Seed(std::uint32_t seed) {
     seedValue = seed;
     gameplay.seed(seed);
     cosmetic.seed(seed ^ 0x9E3779B9u);
+    computer.seed(seed ^ 0x7F4A7C15u);
   }
   std::uint32_t CurrentSeed() const { return seedValue; }
 
@@ -27,6 +29,7 @@ class GameRandom {
 
   std::mt19937 gameplay;
   std::mt19937 cosmetic;
+  std::mt19937 computer;
 
  private:
   std::uint32_t seedValue = kDefaultSeed;

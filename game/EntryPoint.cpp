@@ -4,11 +4,14 @@
 
 #include <filesystem>
 #include <iostream>
+#include <optional>
+#include <string>
 #include <random>
 #include <system_error>
 #include <vector>
 
 #include "game/Game.h"
+#include "game/Simulation.h"
 
 namespace {
 
@@ -35,6 +38,20 @@ void FindDataDirectory() {
 }
 
 }  // namespace
+
+int RunCritterArena(int argc, char** argv) {
+  if (argc <= 1) return RunCritterArena();
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  const std::optional<SimulationOptions> options = ParseSimulationOptions(args, error);
+  if (!options) {
+    std::cerr << "critter-arena: " << error << std::endl;
+    PrintSimulationUsage(std::cerr);
+    return 2;
+  }
+  FindDataDirectory();
+  return RunSimulation(*options, std::cout);
+}
 
 int RunCritterArena() {
   FindDataDirectory();

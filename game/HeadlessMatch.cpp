@@ -1,0 +1,140 @@
+#include "game/HeadlessMatch.h"
+
+#include <cctype>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include "data/JsonSerializer.h"
+#include "data/SpawnPositions.h"
+#include "engine/Engine.h"
+#include "engine/Messages.h"
+#include "engine/System.h"
+#include "game/Game.h"
+#include "gameplay/InputStage.h"
+#include "objects/GameObjectManager.h"
+#include "objects/MatchEnd.h"
+#include "physics/Collision.h"
+
+const char* const kArenaNames[4] = {"NewLevel1", "JumpingLevel", "Underwaterlevel", "Winterlevel"};
+const char* const kAnimalNames[4] = {"Rooster", "Monkey", "Sheep", "Tiger"};
+
+namespace {
+std::string Lower(const std::string& text) {
+  std::string lower;
+  for (char c : text) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower;
+}
+
+std::vector<Vec3> SpawnPoints(int level) {
+  JsonSerializer file;
+  SpawnTable table;
+  if (ReadSpawnFile(file, "SpawnPos", table) && level >= 0 &&
+      level < static_cast<int>(table.size()) && table[static_cast<std::size_t>(level)].size() >= 2) {
+    return table[static_cast<std::size_t>(level)];
+  }
+  std::cout << "SpawnPos: no spawn points for level " << level << "; using (-6, 0) and (6, 0)"
+            << std::endl;
+  return {{-6.0f, 0.0f, 0.0f}, {6.0f, 0.0f, 0.0f}};
+}
+
+GameObjectManager* ObjectManager(Engine& engine) {
+  for (System* system : engine.systems) {
+    if (auto* manager = dynamic_cast<GameObjectManager*>(system)) return manager;
+  }
+  return nullptr;
+}
+
+/// Hands the program's standard output to a sink for its lifetime: the game's own debug lines
+/// (the power-up generator's, for one) would drown the results.
+class QuietOutput {
+ public:
+  QuietOutput() : saved_(std::cout.rdbuf(sink_.rdbuf())) {}
+  ~QuietOutput() { std::cout.rdbuf(saved_); }
+  QuietOutput(const QuietOutput&) = delete;
+  QuietOutput& operator=(const QuietOutput&) = delete;
+
+ private:
+  std::ostringstream sink_;
+  std::streambuf* saved_;
+};
+}  // namespace
+
+int ArenaNumber(const std::string& name) {
+  for (int i = 0; i < 4; ++i) {
+    if (Lower(name) == Lower(kArenaNames[i])) return i;
+  }
+  return -1;
+}
+
+std::string AnimalNamed(const std::string& name) {
+  for (const char* animal : kAnimalNames) {
+    if (Lower(name) == Lower(animal)) return animal;
+  }
+  return "";
+}
+
+void LoadHeadlessMatch(Engine& engine, int level, const std::string& p1, const std::string& p2) {
+  const std::vector<Vec3> spawn = SpawnPoints(level);
+  LoadLevel load(kArenaNames[level]);
+  engine.SendToSystem("Factory", &load);
+  LoadCharacter one(p1, spawn[0]);
+  engine.SendToSystem("Factory", &one);
+  LoadCharacter two(p2, spawn[1]);
+  engine.SendToSystem("Factory", &two);
+  Message init(MSG_INIT_COMPONENTS);
+  engine.SendToSystem("Factory", &init);
+}
+
+MatchResult PlayHeadlessMatch(const MatchSetup& setup, const bool computer[2],
+                              const FrameWatch& watch) {
+  MatchResult result;
+  const int level = ArenaNumber(setup.arena);
+  if (level < 0) return result;
+
+  GameOptions options;
+  options.window = false;
+  options.steppedClock = true;
+  options.messageBoxes = false;
+  options.audio = false;
+  options.seed = setup.seed;
+  QuietOutput quiet;
+  Game game(options);
+  if (game.Start() != StartResult::kStarted) return result;
+  game.ShowWindow();
+  Engine& engine = game.engine();
+
+  std::unique_ptr<CpuPlayer> cpus[2];
+  for (int slot = 0; slot < 2; ++slot) {
+    if (computer && !computer[slot]) continue;
+    cpus[slot] = std::make_unique<CpuPlayer>(setup.players[slot].level);
+    SetInputSource(slot, cpus[slot].get());
+  }
+  LoadHeadlessMatch(engine, level, setup.players[0].animal, setup.players[1].animal);
+  result.played = true;
+
+  GameObjectManager* manager = ObjectManager(engine);
+  int previous[2] = {0, 0};
+  for (int frame = 1; frame <= setup.frameCap; ++frame) {
+    engine.RunFrame();
+    result.frames = frame;
+    const CollisionState& hits = CurrentCollisionState();
+    const int now[2] = {hits.hitCount1, hits.hitCount2};
+    if (CurrentMatchEnd().matchOver) {
+      // The losing hit resets both counters at once: the loser took the rest of its seven.
+      const int loser = manager ? manager->loser : 0;
+      result.hits[1 - loser] += 7 - previous[loser];
+      result.winner = 2 - loser;
+      break;
+    }
+    for (int side = 0; side < 2; ++side) {
+      if (now[side] > previous[side]) result.hits[1 - side] += now[side] - previous[side];
+      previous[side] = now[side];
+    }
+    if (watch && !watch(engine, frame)) break;
+  }
+  for (int slot = 0; slot < 2; ++slot) SetInputSource(slot, nullptr);
+  game.Stop();
+  return result;
+}

@@ -1,0 +1,57 @@
+#pragma once
+// One match between two computer players on the null back end: no window, no display, a stepped
+// clock, so it runs as fast as the processor allows and one seed plays it the same way every
+// time.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "gameplay/CpuPlayer.h"
+
+class Engine;
+
+/// The arenas in the order the spawn-point file numbers them.
+extern const char* const kArenaNames[4];
+/// The playable animals, as their character files are named.
+extern const char* const kAnimalNames[4];
+
+/// The arena's number (0 ... 3) by name, any case; -1 for an unknown name.
+int ArenaNumber(const std::string& name);
+/// The animal's file name by name, any case; empty for an unknown name.
+std::string AnimalNamed(const std::string& name);
+
+struct Contender {
+  std::string animal = "Rooster";
+  CpuLevel level = CpuLevel::kNormal;
+};
+
+struct MatchSetup {
+  std::string arena = "NewLevel1";
+  Contender players[2] = {{"Rooster", CpuLevel::kNormal}, {"Tiger", CpuLevel::kNormal}};
+  std::uint32_t seed = 1;
+  /// A match not decided after this many frames (five minutes of game time) is a draw.
+  int frameCap = 5 * 60 * 60;
+};
+
+struct MatchResult {
+  /// 1 or 2; 0 for a draw.
+  int winner = 0;
+  int frames = 0;
+  /// Hits each player landed (the other player's hits taken), player 1 first.
+  int hits[2] = {0, 0};
+  /// False when the game could not start (no settings); nothing was played then.
+  bool played = false;
+};
+
+/// Called once per frame after the frame has run, with the frame number (from 1); return false
+/// to end the match early. For tests that watch a match.
+using FrameWatch = std::function<bool(Engine&, int frame)>;
+
+/// Plays one match. Either player may be left to the keyboard and pads instead of a computer
+/// player by passing false in computer (a player nobody touches stands still).
+MatchResult PlayHeadlessMatch(const MatchSetup& setup, const bool computer[2] = nullptr,
+                              const FrameWatch& watch = nullptr);
+
+/// Loads the arena and both characters at their spawn points and binds the components, as a
+/// match start does. level is the arena's number.
+void LoadHeadlessMatch(Engine& engine, int level, const std::string& p1, const std::string& p2);
