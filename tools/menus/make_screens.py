@@ -26,6 +26,10 @@ ANIMALS = ["Rooster", "Monkey", "Sheep", "Tiger"]
 # sits above the countdown (30), pages and panels above the pause buttons, and their own buttons
 # above them.
 Z_SHADE, Z_PAUSE, Z_PANEL, Z_PANEL_ITEM = 40, 42, 45, 46
+# The question and the options panel cover the buttons that stay up under them (the main menu's
+# four, 3.0 to -7.25; in a match the pause menu's options button, 2.0 to 0.0) and leave the
+# main menu's title free.
+PANEL_Y = -2.1
 
 
 def model(texture, animated=True, z=5):
@@ -70,10 +74,10 @@ def pause_item(menu_type, name, texture, pos, scale, z=Z_PAUSE, animated=True):
 def option_items(z_panel, z_items):
     """The options panel and its switches, in navigation order: sound, full screen, back."""
     return [
-        item("OptionComponent", "OptionFactory", 3, "OptionsPanel", "OptionsPanel", (0, 0), (16, 9), z_panel, False),
-        item("OptionComponent", "OptionFactory", 1, "SoundSwitch", "SoundSwitch", (-4.75, -1.0), (5, 2), z_items),
-        item("OptionComponent", "OptionFactory", 2, "FullScreenSwitch", "FullScreenSwitch", (1.25, -1.0), (6.5, 2), z_items),
-        item("OptionComponent", "OptionFactory", 0, "OptionBack", "OptionBack", (6.25, -1.0), (3.5, 2), z_items),
+        item("OptionComponent", "OptionFactory", 3, "OptionsPanel", "OptionsPanel", (0, PANEL_Y), (18, 10.5), z_panel, False),
+        item("OptionComponent", "OptionFactory", 1, "SoundSwitch", "SoundSwitch", (-5.5, PANEL_Y - 1.0), (5, 2), z_items),
+        item("OptionComponent", "OptionFactory", 2, "FullScreenSwitch", "FullScreenSwitch", (0.75, PANEL_Y - 1.0), (6.5, 2), z_items),
+        item("OptionComponent", "OptionFactory", 0, "OptionBack", "OptionBack", (6.25, PANEL_Y - 1.0), (3.5, 2), z_items),
     ]
 
 
@@ -104,9 +108,9 @@ def main_menu():
         menu_item(6, "PageTwo", "RulesPage", (0, 1.0), (18, 17), z=20, animated=False),
         menu_item(7, "PageOne", "HowToPlayPage", (0, 1.0), (18, 17), z=20, animated=False),
         menu_item(9, "Back", "Back", (0, -8.6), (4, 1.5), z=21),
-        menu_item(8, "QuitQuestion", "ConfirmQuit", (0, 0), (10, 8), z=20, animated=False),
-        menu_item(10, "Yes", "Yes", (-2.5, -1.5), (4, 2), z=21),
-        menu_item(11, "No", "No", (2.5, -1.5), (4, 2), z=21),
+        menu_item(8, "QuitQuestion", "ConfirmQuit", (0, PANEL_Y), (12, 10.5), z=20, animated=False),
+        menu_item(10, "Yes", "Yes", (-2.5, PANEL_Y - 1.5), (4, 2), z=21),
+        menu_item(11, "No", "No", (2.5, PANEL_Y - 1.5), (4, 2), z=21),
     ]
     objects += option_items(20, 21)
     return objects
@@ -151,9 +155,9 @@ def match_menus():
         pause_item(7, "PageTwo", "RulesPage", (0, 1.0), (18, 17), z=Z_PANEL, animated=False),
         pause_item(16, "PageOne", "HowToPlayPage", (0, 1.0), (18, 17), z=Z_PANEL, animated=False),
         pause_item(8, "Back", "Back", (0, -8.6), (4, 1.5), z=Z_PANEL_ITEM),
-        pause_item(9, "LeaveQuestion", "ConfirmLeave", (0, 0), (10, 8), z=Z_PANEL, animated=False),
-        pause_item(10, "Yes", "Yes", (-2.5, -1.5), (4, 2), z=Z_PANEL_ITEM),
-        pause_item(11, "No", "No", (2.5, -1.5), (4, 2), z=Z_PANEL_ITEM),
+        pause_item(9, "LeaveQuestion", "ConfirmLeave", (0, PANEL_Y), (12, 10.5), z=Z_PANEL, animated=False),
+        pause_item(10, "Yes", "Yes", (-2.5, PANEL_Y - 1.5), (4, 2), z=Z_PANEL_ITEM),
+        pause_item(11, "No", "No", (2.5, PANEL_Y - 1.5), (4, 2), z=Z_PANEL_ITEM),
     ]
     # Winner pictures: player 1's at 19 (Rooster), 17 (Monkey), 21 (Sheep), 23 (Tiger); player 2's
     # one higher.

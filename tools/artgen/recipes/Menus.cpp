@@ -214,12 +214,14 @@ void menuScreens(Output& out) {
   write(out, {"TitleArenas", 16, 2.5f, 2, "Level select title."}, {title(16, 2.5f, "CHOOSE AN ARENA", 56.0f, colours::player2)});
   write(out, {"TitlePaused", 10, 3, 2, "Pause menu title (PauseMenuComponent 5)."}, {title(10, 3, "PAUSED", 72.0f, hex("#fff3b8"))});
 
-  write(out, {"ConfirmQuit", 10, 8, 2, "Main menu: the quit question (MenuComponent 8); yes and no go at y - 1.5 of its centre."},
-        {headedPanel(10, 8, "QUIT THE GAME?", 70.0f)});
+  // The question and the options panel are big enough to cover the menu's buttons under them.
+  write(out, {"ConfirmQuit", 12, 10.5f, 2, "Main menu: the quit question (MenuComponent 8); yes and no 1.5 below its centre."},
+        {headedPanel(12, 10.5f, "QUIT THE GAME?", 110.0f)});
   write(out,
-        {"ConfirmLeave", 10, 8, 2, "Pause menu: the leave question (PauseMenuComponent 9); yes and no go at y - 1.5 of its centre."},
-        {headedPanel(10, 8, "LEAVE THE MATCH?", 70.0f)});
-  write(out, {"OptionsPanel", 16, 9, 2, "Options panel behind the switches (OptionComponent 3)."}, {headedPanel(16, 9, "OPTIONS", 80.0f)});
+        {"ConfirmLeave", 12, 10.5f, 2, "Pause menu: the leave question (PauseMenuComponent 9); yes and no 1.5 below its centre."},
+        {headedPanel(12, 10.5f, "LEAVE THE MATCH?", 110.0f)});
+  write(out, {"OptionsPanel", 18, 10.5f, 2, "Options panel behind the switches (OptionComponent 3); the switches 1.0 below its centre."},
+        {headedPanel(18, 10.5f, "OPTIONS", 110.0f)});
   write(out, {"PauseShade", 20, 20, 1, "Pause menu: dims the arena behind the pause items (PauseMenuComponent 3)."}, {shade()});
   write(out, {"MenuBackdrop", 20, 20, 1, "Sky behind the menu screens (name the object \"Background\")."}, {backdrop(false, 0)});
   write(out, {"MenuBG", 20, 20, 1, "Opening picture (object \"MenuBG\"): frame 0 for three seconds, frame 1 for the last second."},

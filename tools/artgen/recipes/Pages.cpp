@@ -86,21 +86,20 @@ Canvas howToPlay() {
       {"Move down", "S", "Down"},
       {"Charged throw: hold, let go", "Y", "K"},
       {"Spread throw: all in hand", "T", "J"},
-      {"On a pad", "stick, A jump, X down", "the same, B throws"},
-      {"", "trigger charged, B spread", "(both kinds)"},
   };
   const Lettering& font = Lettering::game();
-  float y = 140.0f;
+  float y = 150.0f;
   for (const Row& r : rows) {
     print(pen, r.action, {actionX, y}, 21.0f);
     pen.draw(font.centred(r.p1, {p1X, y - 7.0f}, font.fit(r.p1, 21.0f, 290.0f)), flat(colours::text));
     pen.draw(font.centred(r.p2, {p2X, y - 7.0f}, font.fit(r.p2, 21.0f, 290.0f)), flat(colours::text));
-    y += 30.0f;
+    y += 34.0f;
   }
-  print(pen, "Esc or Start pauses. Both players lock in an animal, then Enter starts.", {actionX, y + 4.0f}, 18.0f);
+  print(pen, "Pads: left stick moves, A jumps, X goes down, right trigger charges,", {actionX, y + 4.0f}, 18.0f);
+  print(pen, "B spreads (on pad 2, B makes both throws). Esc or Start pauses.", {actionX, y + 30.0f}, 18.0f);
 
   // What is in the arenas.
-  pen.draw(sdf::roundedBox({kW * 0.5f, 386.0f}, {kW * 0.5f - 40.0f, 1.0f}, 1.0f), flat(colours::cardEdge));
+  pen.draw(sdf::roundedBox({kW * 0.5f, 390.0f}, {kW * 0.5f - 40.0f, 1.0f}, 1.0f), flat(colours::cardEdge));
   struct Thing {
     Rgba colour;
     int symbol;
@@ -111,16 +110,16 @@ Canvas howToPlay() {
       {hex("#ffcc29"), 1, "Scale up: the projectile grows"},
       {hex("#e048c8"), 2, "Scale down: the projectile shrinks"},
       {palette::pickupGreen, 3, "Health: heals one heart"},
-      {palette::warningRed, 4, "Spikes fall and hurt; hit them to drop"},
-      {palette::warningOrange, 5, "Bounce pads: hold jump, fly high"},
+      {palette::warningRed, 4, "Spikes hurt; a throw knocks them down"},
+      {palette::warningOrange, 5, "Bounce pads: hold jump to fly high"},
       {hex("#8a6d5b"), 6, "Traps hold you for a moment"},
   };
   for (int i = 0; i < 7; ++i) {
     const float col = i < 4 ? 0.0f : 1.0f;
     const float row = static_cast<float>(i < 4 ? i : i - 4);
-    const Vec2 at{70.0f + col * 560.0f, 420.0f + row * 40.0f};
+    const Vec2 at{60.0f + col * 550.0f, 428.0f + row * 40.0f};
     badge(pen, at, things[i].colour, things[i].symbol);
-    print(pen, things[i].text, {at.x + 28.0f, at.y + 7.0f}, 19.0f);
+    print(pen, things[i].text, {at.x + 26.0f, at.y + 6.0f}, 17.0f);
   }
   return c;
 }

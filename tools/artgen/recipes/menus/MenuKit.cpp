@@ -31,14 +31,14 @@ void button(Pen& pen, float w, float h, Rgba base, Look look, const std::string&
     pen.draw(sdf::roundedBox(centre + Vec2{0.0f, travel}, half, radius), flat(darkTone(base, 0.45f)));
   }
   Rgba fill = base;
-  if (look == Look::Highlighted) fill = lightTone(base, 0.28f);
+  if (look == Look::Highlighted) fill = lightTone(base, 0.4f);
   if (look == Look::Pressed) fill = darkTone(base, 0.22f);
   Material m = solid(fill, kOutline);
   m.lightDepth = half.y * 0.55f;
   m.darkDepth = 3.0f;
   pen.draw(body, m);
   if (look == Look::Highlighted) {
-    pen.draw(sdf::shell(sdf::offset(body, -kOutline - 1.0f), 1.0f), flat(hex("#fffbea")));
+    pen.draw(sdf::shell(sdf::offset(body, -kOutline - 1.0f), 1.0f), flat(hex("#fffbea")));  // a 2 px light rim
   }
   label(pen, text, centre, std::min(h * 0.5f, 34.0f), w - 2.0f * (inset + 12.0f));
 }
