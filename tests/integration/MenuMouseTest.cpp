@@ -52,6 +52,22 @@ TEST(MenuMouse, AClickActsOnTheReleaseAndAKeyTakesTheHighlightBack) {
   EXPECT_EQ(States(h).navMode, 1);
 }
 
+TEST(MenuMouse, OnceAPadHasAnsweredTheMouseNeverTakesOver) {
+  GameHarness h;
+  h.AttachPad();
+  ASSERT_GE(StepUntil(h, [&] { return States(h).mainRootItems.size() == 4; }), 0);
+  EXPECT_EQ(States(h).padSeen, 1);
+  GameObject* options = ItemOf(h, COMPONENT_MENU, 1);
+  const SDL_Point over = ClientPixel(h, options->position);
+  h.MoveMouse(over.x, over.y);
+  h.Step(2);
+  h.MoveMouse(over.x + 3, over.y + 2);
+  h.Step(2);
+  EXPECT_EQ(States(h).mouseMode, 0);
+  EXPECT_EQ(FrameOf(States(h).mainRootItems.Live(States(h).rootIndex)), 1)
+      << "the keyboard and pad highlight stays";
+}
+
 TEST(MenuMouse, TheFullScreenSwitchTogglesTheWindow) {
   GameHarness h;
   ASSERT_GE(StepUntil(h, [&] { return States(h).mainRootItems.size() == 4; }), 0);

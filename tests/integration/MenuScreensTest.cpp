@@ -10,6 +10,7 @@
 #include "graphics/FrameCapture.h"
 #include "graphics/Graphics.h"
 #include "integration/GraphicsScene.h"
+#include "integration/MatchSetup.h"
 #include "platform/VirtualKeys.h"
 #include "support/GameHarness.h"
 
@@ -133,6 +134,25 @@ TEST_F(MenuScreensTest, FromTheOpeningPictureToAPausedMatch) {
   EXPECT_TRUE(Green(GraphicsScene::WorldPixel(image, -2.4f, 3.8f))) << "resume, highlighted";
   EXPECT_GT(CountAround(image, 0.0f, 7.0f, 3.0f, 0.8f, [](const Rgb& c) { return c.r > 120 && c.g > 110 && c.b < c.g - 20; }), 1000)
       << "the yellow title";
+}
+
+TEST_F(MenuScreensTest, TheMatchEndShowsTheWinnersPictureAndTheChoices) {
+  match::StartMatch(h, 0, "Rooster", "Tiger");
+  match::WaitForCountdown(h);
+  h.Step(5);
+  // Player 1's last heart goes: player 2 (the tiger) wins.
+  LowerBar lastHit(MSG_LOWER_HP_BAR, true, 0, 7);
+  h.engine().SendToSystem("GameObjectManager", &lastHit);
+  h.Step(4 * 60);
+  const FrameImage image = Capture("match_end");
+  EXPECT_GT(CountAround(image, 2.5f, 4.86f, 2.0f, 0.5f, Cyan), 500) << "\"PLAYER 2\" in player 2's colour";
+  EXPECT_EQ(CountAround(image, 2.5f, 4.86f, 2.0f, 0.5f, Golden), 0) << "no picture of player 1 winning";
+  EXPECT_GT(CountAround(image, -4.0f, 3.0f, 0.6f, 1.0f, Orange), 200) << "the tiger";
+  EXPECT_TRUE(Green(GraphicsScene::WorldPixel(image, -7.6f, -3.7f))) << "rematch";
+  const Rgb next = GraphicsScene::WorldPixel(image, -2.2f, -4.6f);
+  EXPECT_GT(next.b, next.r + 40) << "next arena " << next;
+  const Rgb menu = GraphicsScene::WorldPixel(image, 3.9f, -3.7f);
+  EXPECT_GT(menu.r, menu.g + 50) << "main menu " << menu;
 }
 
 }  // namespace

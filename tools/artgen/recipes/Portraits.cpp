@@ -113,11 +113,12 @@ Canvas winner(const Animal& a, int player) {
   const float h = kWinnerY * kUnitY;  // 324
   const Rgba accent = player == 1 ? colours::player1 : colours::player2;
   panel(pen, Box{0.0f, 0.0f, w, h}, mix(colours::card, accent, 0.25f));
-  // Rays behind the animal.
+  // Rays behind the animal, kept inside the panel's border.
   const Vec2 hub{190.0f, 190.0f};
+  const Shape inside = sdf::roundedBox({w * 0.5f - 2.0f, h * 0.5f - 2.0f}, {w * 0.5f - 12.0f, h * 0.5f - 12.0f}, 12.0f);
   for (int i = 0; i < 12; ++i) {
     const float a0 = static_cast<float>(i) * kPi / 6.0f;
-    pen.draw(sdf::polygon({hub, hub + polar(a0, 150.0f), hub + polar(a0 + 0.22f, 150.0f)}),
+    pen.draw(sdf::intersect(sdf::polygon({hub, hub + polar(a0, 150.0f), hub + polar(a0 + 0.22f, 150.0f)}), inside),
              flat(withAlpha(lightTone(accent, 0.5f), 0.55f)));
   }
   const float scale = 3.0f;
@@ -127,7 +128,9 @@ Canvas winner(const Animal& a, int player) {
   Material heading = solid(accent, 3.0f);
   heading.shaded = false;
   pen.draw(sdf::offset(font.centred(who, {545.0f, 95.0f}, font.fit(who, 56.0f, 400.0f)), 3.0f), heading);
-  label(pen, "WINS!", {545.0f, 165.0f}, 60.0f, 400.0f);
+  Material white = solid(palette::white, 3.0f);
+  white.shaded = false;
+  pen.draw(sdf::offset(font.centred("WINS!", {545.0f, 165.0f}, 60.0f), 3.0f), white);
   pen.draw(font.centred(std::string("THE ") + a.name + " TAKES IT", {545.0f, 232.0f}, font.fit("THE ROOSTER TAKES IT", 24.0f, 390.0f)),
            flat(colours::text));
   return c;
