@@ -106,6 +106,9 @@ class GameStateManager : public System {
   float openingTimer = 4.0f;
 
  private:
+  /// The match menu screen that the match menus' arming belongs to.
+  std::int32_t armedScreen = MENU_ROOT;
+
   void Prologue();
   void Epilogue();
   void UpdateOpening(float dt);

@@ -117,9 +117,13 @@ void GameStateManager::RunMatchMenus(float dt) {
   GameFlags& flags = CurrentGameFlags();
   bool& matchOver = CurrentMatchEnd().matchOver;
   if (navMode) {
-    const bool confirmHeld = ConfirmHeld();
-    if (!confirmHeld) flags.pauseArmed = true;
-    const bool mayConfirm = !confirmHeld || flags.pauseArmed;
+    // The page's back button and the match-end items take a press only once the confirm input
+    // has been up since their screen opened, so a press held over from before does not count;
+    // a fresh press then counts, from the keyboard as from a pad.
+    if (menuScreen != armedScreen) flags.pauseArmed = false;
+    armedScreen = menuScreen;
+    if (!ConfirmHeld()) flags.pauseArmed = true;
+    const bool mayConfirm = flags.pauseArmed;
 
     if (paused && menuScreen == MENU_MATCH_END) {
       if (mayConfirm) {
@@ -136,7 +140,6 @@ void GameStateManager::RunMatchMenus(float dt) {
                                                   PadsRead::kBoth, page},
                                      [this] { menuScreen = previousScreen; });
       }
-      flags.pauseArmed = false;
     }
     if (!matchOver && paused && menuScreen == MENU_ROOT) {
       menu_nav::Navigate(pauseRootItems, pauseRootIndex,
@@ -145,11 +148,9 @@ void GameStateManager::RunMatchMenus(float dt) {
     if (menuScreen == MENU_CONFIRM) {
       menu_nav::Navigate(pauseConfirmItems, pauseConfirmIndex,
                          {MenuKind::kPause, NavAxis::kLeftRight, PadsRead::kBoth, MENU_CONFIRM});
-      flags.pauseArmed = false;
     } else if (menuScreen == MENU_OPTIONS) {
       menu_nav::Navigate(optionItems, optionsIndex,
                          {MenuKind::kOption, NavAxis::kLeftRight, PadsRead::kBoth, MENU_OPTIONS});
-      flags.pauseArmed = false;
     }
   }
   menu_nav::AdvanceGates(dt, kMatchNavPeriod, kMatchConfirmPeriod);

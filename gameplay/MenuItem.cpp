@@ -37,6 +37,11 @@ void ItemPlacement::Show(GameObject* item) {
   movedOff = false;
 }
 
+Vec3 ItemPlacement::InPlace(Vec3 live) const {
+  if (movedOff) live.x -= kHideOffset;
+  return live;
+}
+
 void ShowItemFrame(GameObject* item, std::int32_t frame) {
   if (SpriteControl* sprite = ObjectSprite(item)) sprite->ShowFrame(frame);
 }
@@ -54,6 +59,9 @@ bool LeftButtonDown() {
 
 void TrackMouse(GameObject* item, std::int32_t& hoverState, std::int32_t baseFrame) {
   if (!item) return;
+  // A press holds until the button is released, wherever the cursor goes meanwhile: the
+  // release then acts.
+  if (hoverState == 2 && LeftButtonDown()) return;
   if (IsUnderCursor(*item, GetMouseWorldPosition())) {
     ShowItemFrame(item, baseFrame + 1);
     hoverState = 1;

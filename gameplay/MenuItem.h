@@ -33,6 +33,8 @@ struct ItemPlacement {
   static void MakeInvisible(GameObject* item);
   /// Sprite visible; back in its place if it was moved off.
   void Show(GameObject* item);
+  /// The item's place, given where it stands now.
+  Vec3 InPlace(Vec3 live) const;
 };
 
 /// Shows frame on the item's sprite, if it has one.
@@ -46,7 +48,8 @@ bool IsUnderCursor(const GameObject& item, const Vec3& cursor);
 bool LeftButtonDown();
 
 /// The mouse steps of an item's update after its click was handled: the hover test (frame
-/// baseFrame + 1 under the cursor, baseFrame elsewhere) and then the press (baseFrame + 2).
+/// baseFrame + 1 under the cursor, baseFrame elsewhere) and then the press (baseFrame + 2). A
+/// press holds while the button is down, so a release anywhere acts.
 void TrackMouse(GameObject* item, std::int32_t& hoverState, std::int32_t baseFrame);
 
 // The game state manager's answers.

@@ -19,6 +19,8 @@ class OptionComponent : public GameComponent {
   /// Reads "PType"; a number that is no item of this kind is reported and makes nothing.
   GameComponent* CreateFromLevel(GameObject* owner, LevelFields& fields) override;
   void WriteLevelFields(JsonSerializer& out) override;
+  /// A hidden item is saved at its place, not off screen.
+  Vec3 LevelFilePosition(const Vec3& live) override { return placement.InPlace(live); }
   /// Hides the item and registers all but the passive ones with the game state manager.
   void Initialize() override;
   /// Shown by 117, hidden by 118.

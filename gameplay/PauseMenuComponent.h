@@ -24,6 +24,8 @@ class PauseMenuComponent : public GameComponent {
   /// Reads "PType"; a number that is no item of this kind is reported and makes nothing.
   GameComponent* CreateFromLevel(GameObject* owner, LevelFields& fields) override;
   void WriteLevelFields(JsonSerializer& out) override;
+  /// A hidden item is saved at its place, not off screen.
+  Vec3 LevelFilePosition(const Vec3& live) override { return placement.InPlace(live); }
   /// Hides the item and registers the navigable ones with the game state manager.
   void Initialize() override;
   /// Pause state (3), the match result (36, 107, 108) and the panel broadcasts.

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/Vec3.h"
+
 class GameObject;
 class JsonSerializer;
 class LevelFields;
@@ -42,6 +44,10 @@ class GameComponent {
   /// Writes the component's own fields of its level-file entry, after its "Component Type"; the
   /// same keys CreateFromLevel reads.
   virtual void WriteLevelFields(JsonSerializer& /*out*/) {}
+  /// Where the object stands in its level file, given where it stands now: a component that
+  /// moves its object away for a while (a hidden menu item) gives back the file's place, so a
+  /// save keeps the level as it was made.
+  virtual Vec3 LevelFilePosition(const Vec3& live) { return live; }
   /// Binds to systems once every object of a load exists (a body registers with physics).
   virtual void Initialize() = 0;
   virtual Message* HandleMessage(Message* message) = 0;

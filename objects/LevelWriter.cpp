@@ -36,8 +36,12 @@ void WriteObject(JsonSerializer& out, GameObject& object) {
   out.WriteString(object.name);
   out.WriteKey("Factory");
   out.WriteString(object.factoryName);
+  Vec3 position = object.position;
+  for (GameComponent* component : object.components) {
+    position = component->LevelFilePosition(position);
+  }
   out.WriteKey("Position");
-  out.WriteVec3(object.position);
+  out.WriteVec3(position);
   out.WriteKey("Scale");
   out.WriteVec3(object.scale);
   out.WriteKey("Rotation");

@@ -1,7 +1,9 @@
 #pragma once
 // Writing the live world as a level file. Players, their HP and projectile bars and their
-// projectiles come from the character files and are not written. The file is replaced only once
-// the whole document reached the disk; a failed save leaves the old file as it was.
+// projectiles come from the character files and are not written. An object's components may
+// name the place it is written at (a hidden menu item is away from its place). The file is
+// replaced only once the whole document reached the disk; a failed save leaves the old file as
+// it was.
 #include <string>
 
 class JsonSerializer;

@@ -4,6 +4,7 @@
 // off their sprites.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@
 #include "engine/System.h"
 #include "gameplay/GameFlags.h"
 #include "gameplay/GameStateManager.h"
+#include "gameplay/MenuComponent.h"
+#include "gameplay/OptionComponent.h"
+#include "gameplay/PauseMenuComponent.h"
 #include "graphics/Model.h"
 #include "graphics/ModelComponent.h"
 #include "objects/GameObject.h"
@@ -104,6 +108,45 @@ inline void Tap(GameHarness& h, int vk) {
 inline void ChooseLevel(GameHarness& h, int level) {
   SendInt choose(MSG_CHANGE_STATE, level);
   h.engine().SendToSystem("GameStateManager", &choose);
+}
+
+/// The menu type of the item's component of that kind, or -1 when it has none.
+inline int MenuTypeOf(const GameObject* object, std::int32_t slot) {
+  if (!object) return -1;
+  GameComponent* component = object->GetComponent(slot);
+  if (auto* menu = dynamic_cast<MenuComponent*>(component)) return menu->menuType;
+  if (auto* pause = dynamic_cast<PauseMenuComponent*>(component)) return pause->menuType;
+  if (auto* option = dynamic_cast<OptionComponent*>(component)) return option->menuType;
+  return -1;
+}
+
+/// The first live object whose component of that kind has that menu type, or null.
+inline GameObject* ItemOf(GameHarness& h, std::int32_t slot, int menuType) {
+  for (auto& group : Objects(h)) {
+    if (!group.second) continue;
+    for (GameObject* object : *group.second) {
+      if (MenuTypeOf(object, slot) == menuType) return object;
+    }
+  }
+  return nullptr;
+}
+
+/// Where the item of that menu type stands in a navigation list, or -1.
+inline int IndexOf(const MenuList& list, std::int32_t slot, int menuType) {
+  for (int i = 0; i < static_cast<int>(list.size()); ++i) {
+    if (MenuTypeOf(list.Live(i), slot) == menuType) return i;
+  }
+  return -1;
+}
+
+/// Steps until done() holds, at most limit frames; the frames it took, or -1.
+template <class Done>
+int StepUntil(GameHarness& h, Done done, int limit = 600) {
+  for (int i = 0; i < limit; ++i) {
+    if (done()) return i;
+    h.Step();
+  }
+  return done() ? limit : -1;
 }
 
 /// Steps until the countdown is over.

@@ -235,3 +235,39 @@ TEST(MenuComponentTest, TheLevelFileCarriesTheItemNumberBothWays) {
     EXPECT_NE(level.Read().find("\"PType\": 2"), std::string::npos) << level.Read();
   }
 }
+
+TEST(MenuComponentTest, ASaveKeepsHiddenItemsAtTheirPlace) {
+  auto entry = [](const char* name, const char* factory, const char* kind, int menuType,
+                  float x) {
+    return std::string(R"({"Type": 5, "Name": ")") + name + R"(", "Factory": ")" + factory +
+           R"(", "Position": [)" + std::to_string(x) +
+           R"(, 1, 0], "Scale": [1, 1, 1], "Rotation": 0, "COMPONENTS": [{"Component Type": ")" +
+           kind + R"(", "PType": )" + std::to_string(menuType) + "}]}";
+  };
+  objects_test::TempJsonFile level(
+      "objtest_hidden",
+      R"({"BUFFPATTERNS": 0, "OBJECTS": [)" + entry("Play", "MenuFactory", "MenuComponent", 0, 1) +
+          "," + entry("Back", "MenuFactory", "MenuComponent", 9, 2) + "," +
+          entry("Resume", "PauseMenuFactory", "PauseMenuComponent", 0, 3) + "," +
+          entry("Sound", "OptionFactory", "OptionComponent", 1, 4) + "]}");
+  objects_test::TempJsonFile saved("objtest_hidden_saved");
+  {
+    MenuWorld w;
+    LoadLevel load(level.name);
+    w.engine->SendToSystem("Factory", &load);
+    w.Init();
+    ASSERT_EQ(objects_test::Named(w, "Back")->position.x, 502.0f);
+    SaveLevel save(saved.name);
+    w.engine->SendToSystem("Factory", &save);
+  }
+  MenuWorld again;
+  LoadLevel load(saved.name);
+  again.engine->SendToSystem("Factory", &load);
+  const std::pair<const char*, float> places[] = {
+      {"Play", 1.0f}, {"Back", 2.0f}, {"Resume", 3.0f}, {"Sound", 4.0f}};
+  for (const auto& place : places) {
+    GameObject* object = objects_test::Named(again, place.first);
+    ASSERT_NE(object, nullptr) << place.first;
+    EXPECT_EQ(object->position.x, place.second) << place.first;
+  }
+}

@@ -4,6 +4,7 @@
 // both locked) and writes down everything else it receives, recording "Physics", "Sound" and
 // "Windows" (which also owns a window handle, so the cursor counts), and a probe component that
 // writes down which broadcasts reach the components.
+#include <functional>
 #include <memory>
 #include <type_traits>
 #include <string>
@@ -157,6 +158,7 @@ class MenuWorld : public graphics_test::ModelWorld {
   }
 
   void AnswerOrNote(Message* m) {
+    if (also) also(m);
     switch (m->id) {
       case MSG_GET_MENU_SCREEN:
         static_cast<SendInt*>(m)->value = screen;
@@ -185,6 +187,8 @@ class MenuWorld : public graphics_test::ModelWorld {
   }
 
  public:
+  /// Runs first on every message the game state manager receives.
+  std::function<void(Message*)> also;
   /// The objects registered with the game state manager, in order.
   std::vector<GameObject*> registered;
 };
