@@ -99,7 +99,8 @@ def opening():
 
 
 def main_menu():
-    objects = [backdrop(), picture("Title", "TitleMain", (0, 6.5), (14, 4))]
+    objects = [backdrop(), picture("Critters", "MenuCritters", (0, -6.0), (20, 8), z=1),
+               picture("Title", "TitleMain", (0, 6.5), (14, 4))]
     # The root list, top to bottom in navigation order.
     for menu_type, texture, y in [(0, "Play", 2.0), (1, "Options", -0.75), (2, "HowToPlay", -3.5), (3, "Quit", -6.25)]:
         objects.append(menu_item(menu_type, texture, texture, (0, y), (6, 2)))

@@ -200,6 +200,25 @@ Canvas backdrop(bool opening, int frame) {
   return c;
 }
 
+// The four animals on the main menu's hill, two on each side of the buttons, facing them.
+Canvas critters() {
+  using namespace art::characters;
+  Canvas c(1280, 288);
+  const float s = 2.6f;
+  void (*draw[4])(Pen&, const Pose&) = {drawRooster, drawMonkey, drawSheep, drawTiger};
+  const float xs[4] = {40.0f, 230.0f, 840.0f, 1030.0f};
+  for (int i = 0; i < 4; ++i) {
+    PenPose pose;
+    pose.mirrored = i >= 2;
+    Canvas frameCanvas(static_cast<int>(kFrameWidth * s), static_cast<int>(kFrameHeight * s));
+    Pen animal(frameCanvas, s, pose);
+    animal.shadow({kFrameWidth * 0.5f, kGround - 0.6f}, {20.0f, 3.6f});
+    draw[i](animal, Pose{});
+    c.drawCanvas(frameCanvas, static_cast<int>(xs[i]), 288 - frameCanvas.height() - 12);
+  }
+  return c;
+}
+
 }  // namespace
 
 void menuScreens(Output& out) {
@@ -223,6 +242,7 @@ void menuScreens(Output& out) {
   write(out, {"OptionsPanel", 18, 10.5f, 2, "Options panel behind the switches (OptionComponent 3); the switches 1.0 below its centre."},
         {headedPanel(18, 10.5f, "OPTIONS", 110.0f)});
   write(out, {"PauseShade", 20, 20, 1, "Pause menu: dims the arena behind the pause items (PauseMenuComponent 3)."}, {shade()});
+  write(out, {"MenuCritters", 20, 8, 1, "Main menu: the four animals beside the buttons (a plain picture at the bottom)."}, {critters()});
   write(out, {"MenuBackdrop", 20, 20, 1, "Sky behind the menu screens (name the object \"Background\")."}, {backdrop(false, 0)});
   write(out, {"MenuBG", 20, 20, 1, "Opening picture (object \"MenuBG\"): frame 0 for three seconds, frame 1 for the last second."},
         {backdrop(true, 0), backdrop(true, 1)}, {"title", "ready"});

@@ -1,0 +1,120 @@
+// The menu art as the screen files use it: labels drawn from the game's font, and every menu
+// picture a level file names exists, has the frames its item shows and is drawn at its object's
+// aspect (so nothing is squashed on screen).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <rapidjson/document.h>
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#include <stb/stb_image.h>
+
+#include "core/Lettering.h"
+
+namespace art {
+namespace {
+
+const std::filesystem::path kJson = "Source Files/Assets/Json File";
+
+TEST(Lettering, GlyphsAreFilledShapesWithTheirDistanceOutside) {
+  const Lettering& font = Lettering::game();
+  ASSERT_TRUE(font.loaded());
+  const Shape i = font.centred("I", {0.0f, 0.0f}, 100.0f);
+  EXPECT_LT(i({0.0f, 0.0f}), -2.0f) << "the stem's middle is inside";
+  const float far = i({200.0f, 0.0f});
+  EXPECT_GT(far, 150.0f);
+  EXPECT_LT(far, 200.0f);
+  // Samples a row through "O": outside, ring, the hole, ring, outside.
+  const Shape o = font.centred("O", {0.0f, 0.0f}, 100.0f);
+  int changes = 0;
+  bool inside = o({-60.0f, 0.0f}) < 0.0f;
+  for (float x = -60.0f; x <= 60.0f; x += 0.5f) {
+    const bool now = o({x, 0.0f}) < 0.0f;
+    changes += now != inside;
+    inside = now;
+  }
+  EXPECT_EQ(changes, 4) << "the counter of the O is a hole";
+}
+
+TEST(Lettering, WidthsAddUpAndFitShrinksOnlyWhenNeeded) {
+  const Lettering& font = Lettering::game();
+  const float one = font.width("AB", 40.0f);
+  EXPECT_NEAR(font.width("ABAB", 40.0f), 2.0f * one, 0.01f);
+  EXPECT_NEAR(font.width("AB", 80.0f), 2.0f * one, 0.01f);
+  EXPECT_FLOAT_EQ(font.fit("AB", 40.0f, one * 2.0f), 40.0f);
+  EXPECT_NEAR(font.width("AB", font.fit("AB", 40.0f, one * 0.5f)), one * 0.5f, 0.01f);
+}
+
+int animationFrames(const std::string& path) {
+  std::ifstream in(path);
+  int n = 0;
+  std::string line;
+  while (std::getline(in, line)) n += !line.empty();
+  return n;
+}
+
+// The frames an animated item shows: 0 to 2 for buttons, 0 to 5 for the option switches, the
+// portraits eight and the opening picture two. Pages and panels have one picture; the frames the
+// mouse asks of them are ignored.
+int framesNeeded(const std::string& name, const std::string& component, int menuType) {
+  if (name == "P1Select" || name == "P2Select") return 8;
+  if (name == "MenuBG") return 2;
+  if (component == "OptionComponent" && (menuType == 1 || menuType == 2)) return 6;
+  return 3;
+}
+
+TEST(MenuArt, EveryMenuPictureOfTheLevelFilesFitsItsObject) {
+  int checked = 0;
+  for (const char* file : {"Opening", "Main_Menu", "CharacterScreen", "Level_Select", "NewLevel1", "JumpingLevel",
+                           "Underwaterlevel", "Winterlevel"}) {
+    SCOPED_TRACE(file);
+    std::ifstream in(kJson / (std::string(file) + ".json"));
+    std::stringstream text;
+    text << in.rdbuf();
+    rapidjson::Document doc;
+    doc.Parse(text.str().c_str());
+    ASSERT_FALSE(doc.HasParseError());
+    for (const auto& object : doc["OBJECTS"].GetArray()) {
+      const std::string name = object["Name"].GetString();
+      std::string component;
+      int menuType = -1;
+      const rapidjson::Value* model = nullptr;
+      for (const auto& c : object["COMPONENTS"].GetArray()) {
+        const std::string kind = c["Component Type"].GetString();
+        if (kind == "Model") model = &c;
+        if (c.HasMember("PType")) {
+          component = kind;
+          menuType = c["PType"].GetInt();
+        }
+      }
+      if (!model) continue;
+      const std::string sprite = (*model)["Sprite Path"].GetString();
+      if (sprite.find("/Textures/Menus/") == std::string::npos) continue;
+      SCOPED_TRACE(name);
+      int w = 0, h = 0, channels = 0;
+      ASSERT_TRUE(stbi_info(sprite.c_str(), &w, &h, &channels)) << sprite;
+      const std::string animation = (*model)["Animate Path"].GetString();
+      int frames = 1;
+      if (animation != "0") {
+        frames = animationFrames(animation);
+        EXPECT_GE(frames, framesNeeded(name, component, menuType)) << animation;
+      }
+      const float sx = object["Scale"][0].GetFloat();
+      const float sy = object["Scale"][1].GetFloat();
+      const float aspect = (static_cast<float>(w) / static_cast<float>(frames)) / static_cast<float>(h);
+      EXPECT_NEAR(aspect, (sx * 64.0f) / (sy * 36.0f), 0.01f * aspect) << sprite;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 100);
+}
+
+}  // namespace
+}  // namespace art
