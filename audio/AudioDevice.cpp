@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +14,34 @@ constexpr int kFrequency = 44100;
 constexpr int kOutputChannels = 2;
 // About 23 ms of latency: short enough for effects, long enough not to starve a busy machine.
 constexpr int kBufferFrames = 1024;
+/// ALSA prints a handful of lines of its own on standard error when a machine has no sound card;
+/// while the device opens its messages are dropped, and the game says it once in its own words.
+/// SDL loads ALSA itself, so its error hook is reached the same way, when the library is there.
+class QuietAlsa {
+ public:
+  QuietAlsa() {
+    library_ = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!library_) return;
+    setHandler_ = reinterpret_cast<SetHandler>(dlsym(library_, "snd_lib_error_set_handler"));
+    if (setHandler_) setHandler_(&Drop);
+  }
+  ~QuietAlsa() {
+    // Back to ALSA's own printing for the rest of the run.
+    if (setHandler_) setHandler_(nullptr);
+    if (library_) dlclose(library_);
+  }
+  QuietAlsa(const QuietAlsa&) = delete;
+  QuietAlsa& operator=(const QuietAlsa&) = delete;
+
+ private:
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  static void Drop(const char*, int, const char*, int, const char*, ...) {}
+
+  void* library_ = nullptr;
+  SetHandler setHandler_ = nullptr;
+};
+
 }  // namespace
 
 AudioDevice::~AudioDevice() { Close(); }
@@ -20,6 +49,7 @@ AudioDevice::~AudioDevice() { Close(); }
 bool AudioDevice::Open(int channels) {
   if (open_) return true;
   lastError_.clear();
+  const QuietAlsa quiet;
   if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       std::cout << "No audio device (" << SDL_GetError() << "): the game runs without sound"

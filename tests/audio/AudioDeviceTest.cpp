@@ -186,3 +186,24 @@ TEST(AudioDeviceSilent, WithoutADeviceItSaysSoOnceAndDoesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AudioDeviceSilent, AlsaWithoutACardAddsNoLinesOfItsOwn) {
+  const char* before = SDL_getenv("SDL_AUDIODRIVER");
+  const std::string saved = before ? before : "";
+  SDL_setenv("SDL_AUDIODRIVER", "alsa", 1);
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  AudioDevice device;
+  const bool opened = device.Open(36);
+  device.Close();
+  const std::string err = testing::internal::GetCapturedStderr();
+  const std::string out = testing::internal::GetCapturedStdout();
+  SDL_setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  if (opened) GTEST_SKIP() << "this machine has a sound card";
+  EXPECT_EQ(err.find("ALSA lib"), std::string::npos) << err;
+  EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+}
+
+}  // namespace

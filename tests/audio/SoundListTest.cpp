@@ -105,6 +105,22 @@ TEST(SoundList, ANameLongerThanTheListAllowsIsSkipped) {
   EXPECT_NE(out.find("test list: a category name of 320 characters"), std::string::npos) << out;
 }
 
+TEST(SoundList, BytesOfAnyKindAreReadWithoutHarm) {
+  std::string bytes;
+  std::uint32_t state = 12345u;
+  for (int i = 0; i < 20000; ++i) {
+    state = state * 1664525u + 1013904223u;
+    bytes.push_back(static_cast<char>(state >> 24));
+    if (i % 97 == 0) bytes += " SFX bounce_1.wav --------------------\n";
+  }
+  testing::internal::CaptureStdout();
+  const SoundLists lists = Parse(bytes);
+  testing::internal::GetCapturedStdout();
+  for (const auto& [category, entries] : lists) {
+    for (const SoundListEntry& e : entries) EXPECT_NE(e.id, SOUND_UNLISTED) << e.file;
+  }
+}
+
 TEST(SoundList, AMissingFileLeavesTheListsAsTheyWere) {
   audio_fixtures::ScratchFolder folder("list");
   SoundLists lists;
