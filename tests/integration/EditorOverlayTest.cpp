@@ -269,6 +269,34 @@ TEST_F(EditorOverlay, ANegativeScaleTypedIntoTheEntityEditorIsRefused) {
   EXPECT_EQ(object->scale.y, scale.y);
 }
 
+TEST_F(EditorOverlay, TheBodyPanelTakesATypedMassAndRefusesANegativeOne) {
+  ToggleOverlay(h);
+  float x = 0, y = 0;
+  GameObject* tile = VisibleTile(x, y, true);
+  ASSERT_NE(tile, nullptr);
+  auto* body = dynamic_cast<Body*>(tile->GetComponent(COMPONENT_BODY));
+  State(h).selectedObject = IndexOf(tile);
+  State(h).selectionChanged = true;
+  h.Step(3);
+  ASSERT_TRUE(Click(h, "Component/Body"));
+  struct Case {
+    const char* typed;
+    float mass;
+  };
+  for (const Case& c : {Case{"4", 4.0f}, Case{"-5", 4.0f}, Case{"0", 0.0f}}) {
+    // A click in the field selects its text, so the typed value replaces it.
+    ASSERT_TRUE(ClickField(h, "Mass"));
+    ASSERT_TRUE(State(h).textFieldActive);
+    Type(h, c.typed);
+    h.TapKey(VK_RETURN);
+    h.Step(2);
+    EXPECT_EQ(body->mass, c.mass) << c.typed;
+    EXPECT_EQ(State(h).bodyMass, c.mass) << c.typed;
+  }
+  EXPECT_EQ(body->inverseMass, 0.0f);
+  EXPECT_TRUE(body->frozen);
+}
+
 TEST_F(EditorOverlay, TypingIntoAFieldMovesNoPlayerAndF2StillHides) {
   match::WaitForCountdown(h);
   h.Step(60);
