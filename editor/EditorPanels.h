@@ -3,6 +3,8 @@
 // bar, the profiler, the entity list (which draws the create-object window), the entity editor.
 // They change the world through messages to the factory, graphics and the window system, and by
 // editing the selected object's fields and components directly.
+#include <string>
+
 #include "engine/Messages.h"
 
 struct EditorState;

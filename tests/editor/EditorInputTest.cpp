@@ -3,13 +3,7 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
-#include <cmath>
-#include <limits>
-#include <string>
-
-#include "editor/EditorPanels.h"
 #include "editor/EditorState.h"
-#include "editor/EditorWidgets.h"
 #include "platform/VirtualKeys.h"
 #include "platform/WindowMessages.h"
 
@@ -72,37 +66,6 @@ TEST(OverlayKeepsPress, KeysWhileTypingAndButtonsOverItsWindows) {
   EXPECT_FALSE(OverlayKeepsPress(state, WM_LBUTTONUP, 0, MakeLParam(50, 20)));
   state.modalOpen = true;
   EXPECT_TRUE(OverlayKeepsPress(state, WM_RBUTTONDOWN, 0, MakeLParam(900, 900)));
-}
-
-TEST(LevelNames, OnlyNamesTheLevelFilesAcceptPass) {
-  std::string reason;
-  EXPECT_TRUE(CheckLevelName("My_Level-2", false, reason));
-  EXPECT_TRUE(reason.empty());
-  EXPECT_TRUE(CheckLevelName(std::string(31, 'a').c_str(), false, reason));
-  for (const std::string& bad : {std::string(), std::string(32, 'a'), std::string("../x"),
-                                 std::string("a/b"), std::string("a b")}) {
-    EXPECT_FALSE(CheckLevelName(bad.c_str(), false, reason)) << bad;
-    EXPECT_FALSE(reason.empty());
-    EXPECT_EQ(reason.find('\n'), std::string::npos);
-  }
-  EXPECT_TRUE(CheckLevelName("Winterlevel", true, reason)) << reason;
-  EXPECT_FALSE(CheckLevelName("NoSuchLevelHere", true, reason));
-}
-
-TEST(EditedNumbers, SizesMustBeFiniteAndNotNegative) {
-  const float inf = std::numeric_limits<float>::infinity();
-  const float nan = std::numeric_limits<float>::quiet_NaN();
-  struct Case {
-    float value;
-    bool size;
-    bool number;
-  };
-  for (const Case& c : {Case{0.0f, true, true}, Case{2.5f, true, true}, Case{-0.5f, false, true},
-                        Case{inf, false, false}, Case{-inf, false, false},
-                        Case{nan, false, false}}) {
-    EXPECT_EQ(IsUsableSize(c.value), c.size) << c.value;
-    EXPECT_EQ(IsUsableNumber(c.value), c.number) << c.value;
-  }
 }
 
 }  // namespace

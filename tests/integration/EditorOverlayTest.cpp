@@ -225,23 +225,49 @@ TEST_F(EditorOverlay, DeleteObjectsRemovesTheObjectAndItsBody) {
 }
 
 TEST_F(EditorOverlay, AComponentIsAddedAndDeleted) {
+  // A crate is made without components.
+  CreateGameObject create;
+  create.factory = "LvlObjFactory";
+  create.type = 13;
+  create.name = "Crate";
+  create.position = Vec3{0.0f, 0.0f, 1.0f};
+  create.scale = Vec3{1.0f, 1.0f, 1.0f};
+  h.engine().SendToSystem("Factory", &create);
+  GameObject* object = match::Group(h, "LvlObjFactory").back();
+  ASSERT_TRUE(object->components.empty());
   ToggleOverlay(h);
-  GameObject* object = match::Group(h, "BGFactory").front();
   State(h).selectedObject = IndexOf(object);
   State(h).selectionChanged = true;
   h.Step(3);
-  ASSERT_EQ(object->GetComponent(COMPONENT_BODY), nullptr);
-  ASSERT_TRUE(Choose(h, "Components", "Body"));
-  ASSERT_TRUE(Click(h, "Add"));
-  auto* body = dynamic_cast<Body*>(object->GetComponent(COMPONENT_BODY));
-  ASSERT_NE(body, nullptr);
   auto& bodies = Physics::Instance->bodies;
-  EXPECT_NE(std::find(bodies.begin(), bodies.end(), body), bodies.end());
+  struct Kind {
+    const char* item;
+    const char* name;
+    int type;
+  };
+  for (const Kind& kind : {Kind{"Body", "Body", COMPONENT_BODY},
+                           Kind{"Model", "Model", COMPONENT_MODEL}}) {
+    ASSERT_TRUE(Choose(h, "Components", kind.item));
+    ASSERT_TRUE(Click(h, "Add"));
+    GameComponent* added = object->GetComponent(kind.type);
+    ASSERT_NE(added, nullptr) << kind.item;
+    auto* body = dynamic_cast<Body*>(added);
+    if (kind.type == COMPONENT_BODY) {
+      ASSERT_NE(body, nullptr);
+      EXPECT_NE(std::find(bodies.begin(), bodies.end(), body), bodies.end());
+    }
+    // A second of the same kind changes nothing.
+    ASSERT_TRUE(Click(h, "Add"));
+    EXPECT_EQ(object->GetComponent(kind.type), added);
 
-  ASSERT_TRUE(Click(h, "Component/Body"));
-  ASSERT_TRUE(Click(h, "Delete Body"));
-  EXPECT_EQ(object->GetComponent(COMPONENT_BODY), nullptr);
-  EXPECT_EQ(std::find(bodies.begin(), bodies.end(), body), bodies.end());
+    ASSERT_TRUE(Click(h, std::string("Component/") + kind.name));
+    ASSERT_TRUE(Click(h, std::string("Delete ") + kind.name)) << kind.item;
+    EXPECT_EQ(object->GetComponent(kind.type), nullptr) << kind.item;
+    if (body) {
+      EXPECT_EQ(std::find(bodies.begin(), bodies.end(), body), bodies.end());
+    }
+  }
+  EXPECT_TRUE(object->components.empty());
 }
 
 TEST_F(EditorOverlay, ANegativeScaleTypedIntoTheEntityEditorIsRefused) {
@@ -267,6 +293,34 @@ TEST_F(EditorOverlay, ANegativeScaleTypedIntoTheEntityEditorIsRefused) {
   h.Step(3);
   EXPECT_EQ(object->scale.x, scale.x);
   EXPECT_EQ(object->scale.y, scale.y);
+}
+
+TEST_F(EditorOverlay, TheBodyPanelTakesATypedMassAndRefusesANegativeOne) {
+  ToggleOverlay(h);
+  float x = 0, y = 0;
+  GameObject* tile = VisibleTile(x, y, true);
+  ASSERT_NE(tile, nullptr);
+  auto* body = dynamic_cast<Body*>(tile->GetComponent(COMPONENT_BODY));
+  State(h).selectedObject = IndexOf(tile);
+  State(h).selectionChanged = true;
+  h.Step(3);
+  ASSERT_TRUE(Click(h, "Component/Body"));
+  struct Case {
+    const char* typed;
+    float mass;
+  };
+  for (const Case& c : {Case{"4", 4.0f}, Case{"-5", 4.0f}, Case{"0", 0.0f}}) {
+    // A click in the field selects its text, so the typed value replaces it.
+    ASSERT_TRUE(ClickField(h, "Mass"));
+    ASSERT_TRUE(State(h).textFieldActive);
+    Type(h, c.typed);
+    h.TapKey(VK_RETURN);
+    h.Step(2);
+    EXPECT_EQ(body->mass, c.mass) << c.typed;
+    EXPECT_EQ(State(h).bodyMass, c.mass) << c.typed;
+  }
+  EXPECT_EQ(body->inverseMass, 0.0f);
+  EXPECT_TRUE(body->frozen);
 }
 
 TEST_F(EditorOverlay, TypingIntoAFieldMovesNoPlayerAndF2StillHides) {
