@@ -182,6 +182,9 @@ CpuPlayer::Goal CpuPlayer::ChooseGoal(const ArenaView& view) {
 Hold CpuPlayer::Steer(const ArenaView& view, const Goal& goal) {
   const SeenPlayer& self = view.self;
   const float x = self.position.x;
+  // Where its speed is taking it: on ice a body keeps pushing itself along, so it steers by
+  // that, letting go (or pushing back) well before it gets there.
+  const float ahead = x + self.velocity.x * (view.winter ? 0.45f : 0.12f);
   Hold hold;
   if (view.underwater) {
     // Strokes reach anything: swim straight at the goal, and never sink to the bottom edge.
@@ -201,7 +204,20 @@ Hold CpuPlayer::Steer(const ArenaView& view, const Goal& goal) {
       const Surface& b = view.surfaces[static_cast<std::size_t>(target)];
       if (Feet(self) < b.top - 0.3f && self.velocity.y <= 0.0f) target = -1;  // missed it
     }
-    if (target < 0) target = SurfaceUnder(view.surfaces, x, Feet(self));
+    const int under = SurfaceUnder(view.surfaces, x, Feet(self));
+    bool overPad = false;
+    for (const SeenThing& pad : view.pads) {
+      overPad = overPad || (x > pad.box.left - 0.4f && x < pad.box.right + 0.4f &&
+                            Feet(self) > pad.box.bottom - 0.5f);
+    }
+    if (target < 0 || (target == under && overPad)) {
+      // Over a surface that is not the goal (bounced off a pad, knocked about): make for the
+      // next surface on the way rather than back down onto this one.
+      target = under;
+      if (under >= 0 && goal.surface >= 0 && under != goal.surface) {
+        target = NextSurface(view.surfaces, under, goal.surface, SurfaceCosts(view));
+      }
+    }
     if (target < 0) {
       // Nothing below: the nearest surface beneath the feet.
       float best = 1e9f;
@@ -239,14 +255,14 @@ Hold CpuPlayer::Steer(const ArenaView& view, const Goal& goal) {
           }
         }
       }
-      hold.direction = Toward(x, aim, 0.15f);
+      hold.direction = Toward(ahead, aim, 0.15f);
     }
     return hold;
   }
 
   hopTarget_ = -1;
   if (goal.surface < 0 || goal.surface == standing) {
-    hold.direction = Toward(x, goal.x, kArrive);
+    hold.direction = Toward(ahead, goal.x, kArrive);
     return hold;
   }
   const int next = NextSurface(view.surfaces, standing, goal.surface, SurfaceCosts(view));
@@ -264,9 +280,9 @@ Hold CpuPlayer::Steer(const ArenaView& view, const Goal& goal) {
     } else {
       const float edge = x < b.left ? b.left : b.right;
       hold.direction = Toward(x, edge, 0.0f);
-      const float ahead = x + self.velocity.x * 0.1f;
-      const bool atEdgeOfA = (hold.direction > 0 && ahead > a.right - 0.35f) ||
-                             (hold.direction < 0 && ahead < a.left + 0.35f);
+      const float edgeAhead = x + self.velocity.x * 0.1f;
+      const bool atEdgeOfA = (hold.direction > 0 && edgeAhead > a.right - 0.35f) ||
+                             (hold.direction < 0 && edgeAhead < a.left + 0.35f);
       if (std::fabs(edge - x) <= 1.3f || atEdgeOfA) hold.jump = true;
     }
   } else if (rise < -0.2f) {

@@ -105,13 +105,13 @@ TEST(CpuPlayer, NeverWalksIntoASpikeItCanSee) {
 TEST(CpuPlayer, GoesForTheHealthPickUpWhenLowAndItIsReachable) {
   struct Case {
     const char* arena;
-    Vec3 pickUp;  // on a surface player 1 can reach
+    Vec3 pickUp;  // on a ledge behind player 1, away from the fight, within its jumps
   };
   const Case cases[] = {
-      {"NewLevel1", {-2.5f, -2.25f, 0.0f}},
-      {"JumpingLevel", {-3.5f, -2.0f, 0.0f}},
-      {"Underwaterlevel", {-6.0f, -3.5f, 0.0f}},
-      {"Winterlevel", {-7.0f, -3.5f, 0.0f}},
+      {"NewLevel1", {-8.0f, 0.0f, 0.0f}},
+      {"JumpingLevel", {-8.5f, 0.5f, 0.0f}},
+      {"Underwaterlevel", {-7.5f, 2.0f, 0.0f}},
+      {"Winterlevel", {-6.5f, 1.5f, 0.0f}},
   };
   for (const Case& c : cases) {
     int lowest = 7;
