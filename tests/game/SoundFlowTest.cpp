@@ -34,3 +34,28 @@ TEST(SoundFlow, TheMatchMusicPlaysAndThePauseSilencesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// The arenas' start cues land in music slots named after other arenas; what a player must hear is
+// the mood of the arena in front of them.
+TEST(SoundFlow, EachArenaPlaysTheLoopOfItsOwnMood) {
+  const struct {
+    int level;
+    const char* mood;
+  } arenas[] = {{1, "meadow"}, {2, "sky"}, {3, "deepsea"}, {4, "winter"}};
+  GameHarness h{Backend::kNull};
+  auto* sound = dynamic_cast<Sound*>(h.FindSystem("Sound"));
+  ASSERT_NE(sound, nullptr);
+  h.Step();
+  for (const auto& arena : arenas) {
+    SCOPED_TRACE(arena.mood);
+    ChooseLevel(h, arena.level);
+    h.Step();
+    const AudioSound* music = sound->device.PlayingSound(sound->musicChannel);
+    ASSERT_NE(music, nullptr);
+    EXPECT_NE(music->path.find(arena.mood), std::string::npos) << music->path;
+  }
+}
+
+}  // namespace

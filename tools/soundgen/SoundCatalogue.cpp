@@ -29,8 +29,12 @@ std::vector<SoundSpec> build() {
   using recipe::Cue;
   std::vector<SoundSpec> list = {
       loop("mainmenu_loop.ogg", recipe::mainMenuLoop),   loop("charselect_loop.ogg", recipe::charSelectLoop),
-      loop("bgm_meadow.ogg", recipe::meadowLoop),        loop("jumping_sky.ogg", recipe::skyLoop),
-      loop("underwater_sea.ogg", recipe::underwaterLoop), loop("winter_snow.ogg", recipe::winterLoop),
+      // A file's name picks the music slot it fills, and the arenas' start cues do not meet the
+      // slots named after them: the meadow (NewLevel1) cues the "underwater" slot, the sky
+      // islands (JumpingLevel) the "bgm" slot and the deep sea (Underwaterlevel) the "jumping"
+      // slot. Each mood goes where its arena's cue lands.
+      loop("underwater_meadow.ogg", recipe::meadowLoop), loop("bgm_sky.ogg", recipe::skyLoop),
+      loop("jumping_deepsea.ogg", recipe::underwaterLoop), loop("winter_snow.ogg", recipe::winterLoop),
   };
   // The sound system's channel volumes: damage 0.2, jump 0.1, hp 0.3, and a shoot volume of
   // each animal's own.
