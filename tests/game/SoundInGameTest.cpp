@@ -156,9 +156,12 @@ TEST(SoundInGame, TheMainMenuMusicIsHeardOnTheDiskDriver) {
       h.Step();
     }
     ASSERT_EQ(sound->device.PlayingSound(sound->musicChannel), sound->mainMenuMusic);
-    // The disk driver writes in real time: let a second of music reach the file.
-    const std::uintmax_t wanted = static_cast<std::uintmax_t>(rate) * channels * 2;
+    // The disk driver writes in real time from the moment it opens, so the opening's silence is
+    // already in the file (more of it on a slow build): let a second of music follow it.
     std::error_code error;
+    const std::uintmax_t written = fs::file_size(file, error);
+    const std::uintmax_t wanted =
+        (error ? 0 : written) + static_cast<std::uintmax_t>(rate) * channels * 2;
     for (int i = 0; i < 1000 && fs::file_size(file, error) < wanted; ++i) {
       h.Step();
       SDL_Delay(5);
