@@ -14,7 +14,7 @@ namespace {
 
 using namespace art::menus;
 
-struct ButtonSpec {
+struct ButtonItem {
   const char* name;
   float sx, sy;
   Rgba colour;
@@ -22,7 +22,7 @@ struct ButtonSpec {
   const char* use;
 };
 
-const ButtonSpec kButtons[] = {
+const ButtonItem kButtons[] = {
     {"Play", 6, 2, colours::green, "PLAY", "Main menu: start (MenuComponent 0)."},
     {"Options", 6, 2, colours::blue, "OPTIONS", "Main menu and pause menu: the options (MenuComponent 1, PauseMenuComponent 1)."},
     {"HowToPlay", 6, 2, colours::purple, "HOW TO PLAY", "Main menu and pause menu: the how-to-play page (MenuComponent 2, PauseMenuComponent 6)."},
@@ -43,7 +43,7 @@ const ButtonSpec kButtons[] = {
      "Character select \"StartButton\" (MenuComponent 16): frame 2 when the start is confirmed."},
 };
 
-struct SwitchSpec {
+struct SwitchItem {
   const char* name;
   float sx, sy;
   const char* first;
@@ -51,13 +51,13 @@ struct SwitchSpec {
   const char* use;
 };
 
-const SwitchSpec kSwitches[] = {
+const SwitchItem kSwitches[] = {
     {"SoundSwitch", 5, 2, "SOUND: ON", "SOUND: OFF", "Options: sound switch (OptionComponent 1); frames 0-2 on, 3-5 off."},
     {"FullScreenSwitch", 6.5f, 2, "FULL SCREEN: OFF", "FULL SCREEN: ON",
      "Options: full-screen switch (OptionComponent 2); frames 0-2 windowed, 3-5 full screen."},
 };
 
-void switchSheet(Output& out, const SwitchSpec& s) {
+void switchSheet(Output& out, const SwitchItem& s) {
   std::vector<Canvas> frames = buttonFrames(s.sx, s.sy, colours::teal, s.first);
   for (Canvas& c : buttonFrames(s.sx, s.sy, colours::grey, s.second)) frames.push_back(std::move(c));
   write(out, {s.name, s.sx, s.sy, 2, s.use}, frames,
@@ -229,8 +229,8 @@ Canvas critters() {
 }  // namespace
 
 void menuButtons(Output& out) {
-  for (const ButtonSpec& b : kButtons) write(out, {b.name, b.sx, b.sy, 2, b.use}, buttonFrames(b.sx, b.sy, b.colour, b.text), buttonLabels());
-  for (const SwitchSpec& s : kSwitches) switchSheet(out, s);
+  for (const ButtonItem& b : kButtons) write(out, {b.name, b.sx, b.sy, 2, b.use}, buttonFrames(b.sx, b.sy, b.colour, b.text), buttonLabels());
+  for (const SwitchItem& s : kSwitches) switchSheet(out, s);
   arrows(out, "P1", colours::player1);
   arrows(out, "P2", colours::player2);
 }
