@@ -91,10 +91,17 @@ TEST_F(MenuScreensTest, FromTheOpeningPictureToAPausedMatch) {
   EXPECT_EQ(CountAround(image, -2.4f, -6.0f, 0.2f, 0.2f, [](const Rgb& c) { return c.r > c.g + 60; }), 0) << "quit is covered";
   Choose(VK_LEFT);  // from the sound switch to back (the list wraps)
   Choose(VK_RETURN);
-  h.PressKey(VK_UP);
-  h.Step(10);
-  h.ReleaseKey(VK_UP);
-  h.Step(30);
+
+  // How to play: the page over the whole menu, its back button below it.
+  Choose(VK_DOWN);
+  Choose(VK_RETURN);
+  image = Capture("main_menu_how_to_play");
+  EXPECT_GT(CountAround(image, -7.0f, 8.0f, 0.5f, 0.3f, Paper), 500) << "the page";
+  const Rgb back = GraphicsScene::WorldPixel(image, -1.6f, -8.6f);
+  EXPECT_GT(back.b, back.r + 40) << "back " << back;
+  Choose(VK_RETURN);
+  Choose(VK_UP);
+  Choose(VK_UP);
 
   // Play: the character screen with both portraits in their players' colours.
   Choose(VK_RETURN);

@@ -19,9 +19,11 @@ void arenaMeadow(Output& out);
 void arenaSkyIslands(Output& out);
 void arenaDeepSea(Output& out);
 void arenaWinter(Output& out);
+void menuButtons(Output& out);
 void menuScreens(Output& out);
 void menuPages(Output& out);
-void portraits(Output& out);
+void portraitsPlayer1(Output& out);
+void portraitsPlayer2(Output& out);
 void levelButtons(Output& out);
 
 }  // namespace art::recipes

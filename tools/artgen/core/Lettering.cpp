@@ -24,6 +24,9 @@ constexpr char kLast = '~';
 int curvePieces(float length) { return std::clamp(static_cast<int>(length / 40.0f) + 1, 1, 8); }
 constexpr float kGridMargin = 0.3f;  // ems: beyond it a lower bound of the distance is enough
 constexpr int kGridCells = 24;       // cells along the glyph's longer side
+// Glyph boxes do not quite grow left to right (bearings differ); the outward search allows this
+// much overlap, in ems, before it stops.
+constexpr float kBearingSlack = 0.5f;
 
 // Collects a glyph outline as straight segments, in font units with y up.
 struct Collector {
@@ -243,18 +246,29 @@ Shape Lettering::line(const std::string& text, Vec2 origin, float size) const {
     x += g.advance;
   }
   if (placed->empty()) return sdf::circle(origin, -1.0f);
-  // The nearest glyph decides; glyphs further than the best distance so far are skipped.
+  // The nearest glyph decides. The glyphs lie left to right, so the search starts at the glyph
+  // under the point and walks outwards until the horizontal gap alone exceeds the best distance.
   auto fn = [placed, origin, size](Vec2 p) {
     const Vec2 q = (p - origin) / size;
+    const std::vector<Placed>& glyphs = *placed;
+    size_t start = 0;
+    while (start + 1 < glyphs.size() && glyphs[start + 1].x <= q.x) ++start;
     float best = std::numeric_limits<float>::max();
     bool inside = false;
-    for (const Placed& pl : *placed) {
+    auto visit = [&](const Placed& pl) {
       const Vec2 local{q.x - pl.x, q.y};
-      if (boxDistance(local, pl.glyph->bounds) >= best) continue;
+      if (boxDistance(local, pl.glyph->bounds) >= best) return;
       bool in = false;
-      const float d = pl.glyph->distance(local, in);
-      if (in) inside = true;
-      best = std::min(best, d);
+      best = std::min(best, pl.glyph->distance(local, in));
+      inside = inside || in;
+    };
+    for (size_t i = start; i < glyphs.size(); ++i) {
+      if (glyphs[i].x + glyphs[i].glyph->bounds.x0 - q.x >= best + kBearingSlack) break;
+      visit(glyphs[i]);
+    }
+    for (size_t i = start; i-- > 0;) {
+      if (q.x - (glyphs[i].x + glyphs[i].glyph->bounds.x1) >= best + kBearingSlack) break;
+      visit(glyphs[i]);
     }
     return (inside ? -best : best) * size;
   };

@@ -14,7 +14,7 @@ namespace {
 
 using namespace art::menus;
 
-struct ButtonSpec {
+struct ButtonItem {
   const char* name;
   float sx, sy;
   Rgba colour;
@@ -22,7 +22,7 @@ struct ButtonSpec {
   const char* use;
 };
 
-const ButtonSpec kButtons[] = {
+const ButtonItem kButtons[] = {
     {"Play", 6, 2, colours::green, "PLAY", "Main menu: start (MenuComponent 0)."},
     {"Options", 6, 2, colours::blue, "OPTIONS", "Main menu and pause menu: the options (MenuComponent 1, PauseMenuComponent 1)."},
     {"HowToPlay", 6, 2, colours::purple, "HOW TO PLAY", "Main menu and pause menu: the how-to-play page (MenuComponent 2, PauseMenuComponent 6)."},
@@ -43,7 +43,7 @@ const ButtonSpec kButtons[] = {
      "Character select \"StartButton\" (MenuComponent 16): frame 2 when the start is confirmed."},
 };
 
-struct SwitchSpec {
+struct SwitchItem {
   const char* name;
   float sx, sy;
   const char* first;
@@ -51,13 +51,13 @@ struct SwitchSpec {
   const char* use;
 };
 
-const SwitchSpec kSwitches[] = {
+const SwitchItem kSwitches[] = {
     {"SoundSwitch", 5, 2, "SOUND: ON", "SOUND: OFF", "Options: sound switch (OptionComponent 1); frames 0-2 on, 3-5 off."},
     {"FullScreenSwitch", 6.5f, 2, "FULL SCREEN: OFF", "FULL SCREEN: ON",
      "Options: full-screen switch (OptionComponent 2); frames 0-2 windowed, 3-5 full screen."},
 };
 
-void switchSheet(Output& out, const SwitchSpec& s) {
+void switchSheet(Output& out, const SwitchItem& s) {
   std::vector<Canvas> frames = buttonFrames(s.sx, s.sy, colours::teal, s.first);
   for (Canvas& c : buttonFrames(s.sx, s.sy, colours::grey, s.second)) frames.push_back(std::move(c));
   write(out, {s.name, s.sx, s.sy, 2, s.use}, frames,
@@ -131,8 +131,9 @@ Canvas shade() {
   return c;
 }
 
-// The sky behind the menu screens: the meadow's colours, quieter, with rolling hills.
-Canvas backdrop(bool opening, int frame) {
+// The sky behind the menu screens: the meadow's colours, quieter, with rolling hills; warmer
+// for the opening picture.
+Canvas sky(bool opening) {
   Canvas c(1280, 720);
   for (int y = 0; y < 720; ++y) {
     const float t = static_cast<float>(y) / 719.0f;
@@ -147,16 +148,22 @@ Canvas backdrop(bool opening, int frame) {
     return premul(hex("#fff6c8"), 0.5f * (1.0f - smoothstep(0.0f, 1.0f, t)));
   });
   pen.draw(sdf::circle({170, 120}, 56), flat(hex("#fff3b8")));
-  auto hill = [&](float cx, float cy, float rx, float ry, Rgba col) {
+  // Hills as the tops of very large circles (cheap to draw, and as gentle as ellipses).
+  auto hill = [&](float cx, float top, float radius, Rgba col) {
     Material m = solid(col, 0.0f);
     m.light = lightTone(col, 0.12f);
     m.dark = darkTone(col, 0.06f);
-    pen.draw(sdf::ellipse({cx, cy}, {rx, ry}), m);
+    pen.draw(sdf::intersect(sdf::circle({cx, top + radius}, radius), sdf::below(top - 2.0f, Box{0, 0, 1280, 720})), m);
   };
-  hill(200, 760, 520, 230, hex("#a9d5a0"));
-  hill(1100, 780, 560, 260, hex("#b3dba6"));
-  hill(640, 840, 700, 260, hex("#9fcf8f"));
-  if (!opening) return c;
+  hill(200, 530, 1100, hex("#a9d5a0"));
+  hill(1100, 520, 1200, hex("#b3dba6"));
+  hill(640, 580, 1600, hex("#9fcf8f"));
+  return c;
+}
+
+// The opening picture: the four animals on the hill under the title.
+Canvas openingPicture(const Canvas& background, int frame) {
+  Canvas c = background;
 
   // The four animals on the hill, large, with the title over them.
   using namespace art::characters;
@@ -164,7 +171,7 @@ Canvas backdrop(bool opening, int frame) {
   void (*draw[4])(Pen&, const Pose&) = {drawRooster, drawMonkey, drawSheep, drawTiger};
   for (int i = 0; i < 4; ++i) {
     PenPose pose;
-    pose.mirrored = i >= 2;  // the outer two face inwards
+    pose.mirrored = i >= 2;  // the right two face left, towards the others
     const float x = 160.0f + static_cast<float>(i) * 260.0f + (i >= 2 ? 60.0f : 0.0f);
     Canvas frameCanvas(static_cast<int>(kFrameWidth * s), static_cast<int>(kFrameHeight * s));
     Pen animal(frameCanvas, s, pose);
@@ -221,12 +228,14 @@ Canvas critters() {
 
 }  // namespace
 
-void menuScreens(Output& out) {
-  for (const ButtonSpec& b : kButtons) write(out, {b.name, b.sx, b.sy, 2, b.use}, buttonFrames(b.sx, b.sy, b.colour, b.text), buttonLabels());
-  for (const SwitchSpec& s : kSwitches) switchSheet(out, s);
+void menuButtons(Output& out) {
+  for (const ButtonItem& b : kButtons) write(out, {b.name, b.sx, b.sy, 2, b.use}, buttonFrames(b.sx, b.sy, b.colour, b.text), buttonLabels());
+  for (const SwitchItem& s : kSwitches) switchSheet(out, s);
   arrows(out, "P1", colours::player1);
   arrows(out, "P2", colours::player2);
+}
 
+void menuScreens(Output& out) {
   write(out, {"TitleMain", 14, 4, 2, "Main menu title (a plain picture)."}, {title(14, 4, "CRITTER ARENA", 96.0f, hex("#f59b2f"))});
   write(out, {"TitleCharacters", 16, 2.5f, 2, "Character select title."},
         {title(16, 2.5f, "CHOOSE YOUR ANIMALS", 56.0f, colours::player1)});
@@ -243,9 +252,10 @@ void menuScreens(Output& out) {
         {headedPanel(18, 10.5f, "OPTIONS", 110.0f)});
   write(out, {"PauseShade", 20, 20, 1, "Pause menu: dims the arena behind the pause items (PauseMenuComponent 3)."}, {shade()});
   write(out, {"MenuCritters", 20, 8, 1, "Main menu: the four animals beside the buttons (a plain picture at the bottom)."}, {critters()});
-  write(out, {"MenuBackdrop", 20, 20, 1, "Sky behind the menu screens (name the object \"Background\")."}, {backdrop(false, 0)});
+  write(out, {"MenuBackdrop", 20, 20, 1, "Sky behind the menu screens (name the object \"Background\")."}, {sky(false)});
+  const Canvas warm = sky(true);
   write(out, {"MenuBG", 20, 20, 1, "Opening picture (object \"MenuBG\"): frame 0 for three seconds, frame 1 for the last second."},
-        {backdrop(true, 0), backdrop(true, 1)}, {"title", "ready"});
+        {openingPicture(warm, 0), openingPicture(warm, 1)}, {"title", "ready"});
 }
 
 }  // namespace art::recipes

@@ -66,10 +66,11 @@ void bar(Pen& pen, const char* name, float value, float y, float x0, float x1, R
   print(pen, text, {bx1 + 8.0f, y + 7.0f}, 19.0f);
 }
 
+constexpr float kPortraitAnimal = 3.2f;  // character design units to portrait design units
 constexpr float kPortraitX = 6.5f;
 constexpr float kPortraitY = 12.0f;
 
-Canvas portrait(const Animal& a, int player, bool locked) {
+Canvas portrait(const Animal& a, int player, bool locked, const Canvas& drawing) {
   Canvas c = canvasFor(kPortraitX, kPortraitY, 2);
   Pen pen(c, 2.0f);
   const float w = kPortraitX * kUnitX;  // 416
@@ -80,9 +81,8 @@ Canvas portrait(const Animal& a, int player, bool locked) {
   const Box band{14.0f, 14.0f, w - 18.0f, 66.0f};
   pen.draw(sdf::roundedBox(band.centre(), {band.width() * 0.5f, band.height() * 0.5f}, 12.0f), solid(accent, menus::kOutline));
   label(pen, std::string(player == 1 ? "P1  " : "P2  ") + a.name, band.centre(), 34.0f, band.width() - 20.0f);
-  // The animal, large, in the middle.
-  const float scale = 3.2f;
-  animal(c, 2.0f, a, {(w - kFrameWidth * scale) * 0.5f, 62.0f}, scale, player == 2);
+  // The animal, large, in the middle (drawn once for both looks of the card).
+  c.drawCanvas(drawing, static_cast<int>((w - kFrameWidth * kPortraitAnimal) * 0.5f * 2.0f), static_cast<int>(62.0f * 2.0f));
   // Three strengths.
   const float x0 = 26.0f;
   const float x1 = w - 22.0f;
@@ -136,36 +136,43 @@ Canvas winner(const Animal& a, int player) {
   return c;
 }
 
-}  // namespace
-
-void portraits(Output& out) {
-  for (int player = 1; player <= 2; ++player) {
-    std::vector<Canvas> frames;
-    std::vector<std::string> labels;
-    for (int locked = 0; locked < 2; ++locked) {
-      for (const Animal& a : kAnimals) {
-        frames.push_back(portrait(a, player, locked == 1));
-        labels.push_back(std::string(locked ? "locked" : "browse") + a.name);
-      }
-    }
-    const std::string p = "P" + std::to_string(player);
-    write(out,
-          {"Portraits" + p, kPortraitX, kPortraitY, 2,
-           "Character select \"" + p + "Select\": frames 0-3 Rooster, Monkey, Sheep, Tiger; 4-7 the same locked in."},
-          frames, labels);
+// One player's side: the portrait sheet and the four winner pictures. The two sides are separate
+// jobs, since these are the largest pictures of the menus.
+void playerPictures(Output& out, int player) {
+  std::vector<Canvas> drawings;
+  for (const Animal& a : kAnimals) {
+    Canvas d(static_cast<int>(kFrameWidth * kPortraitAnimal * 2.0f), static_cast<int>(kFrameHeight * kPortraitAnimal * 2.0f));
+    animal(d, 2.0f, a, {0.0f, 0.0f}, kPortraitAnimal, player == 2);
+    drawings.push_back(std::move(d));
   }
+  std::vector<Canvas> frames;
+  std::vector<std::string> labels;
+  for (int locked = 0; locked < 2; ++locked) {
+    for (int i = 0; i < 4; ++i) {
+      frames.push_back(portrait(kAnimals[i], player, locked == 1, drawings[static_cast<size_t>(i)]));
+      labels.push_back(std::string(locked ? "locked" : "browse") + kAnimals[i].name);
+    }
+  }
+  const std::string p = "P" + std::to_string(player);
+  write(out,
+        {"Portraits" + p, kPortraitX, kPortraitY, 2,
+         "Character select \"" + p + "Select\": frames 0-3 Rooster, Monkey, Sheep, Tiger; 4-7 the same locked in."},
+        frames, labels);
   const int firstItem[] = {19, 17, 21, 23};  // the pause-menu item of player 1's winner picture
   for (int i = 0; i < 4; ++i) {
-    for (int player = 1; player <= 2; ++player) {
-      std::string name = kAnimals[i].name;
-      for (size_t k = 1; k < name.size(); ++k) name[k] = static_cast<char>(name[k] - 'A' + 'a');
-      write(out,
-            {"WinnerP" + std::to_string(player) + name, kWinnerX, kWinnerY, 1,
-             "Match end: player " + std::to_string(player) + " won with the " + name + " (PauseMenuComponent " +
-                 std::to_string(firstItem[i] + player - 1) + ")."},
-            {winner(kAnimals[i], player)});
-    }
+    std::string name = kAnimals[i].name;
+    for (size_t k = 1; k < name.size(); ++k) name[k] = static_cast<char>(name[k] - 'A' + 'a');
+    write(out,
+          {"WinnerP" + std::to_string(player) + name, kWinnerX, kWinnerY, 1,
+           "Match end: player " + std::to_string(player) + " won with the " + name + " (PauseMenuComponent " +
+               std::to_string(firstItem[i] + player - 1) + ")."},
+          {winner(kAnimals[i], player)});
   }
 }
+
+}  // namespace
+
+void portraitsPlayer1(Output& out) { playerPictures(out, 1); }
+void portraitsPlayer2(Output& out) { playerPictures(out, 2); }
 
 }  // namespace art::recipes
