@@ -118,9 +118,8 @@ CpuPlayer::CpuPlayer(CpuLevel level) : CpuPlayer(level, SkillFor(level)) {}
 CpuPlayer::CpuPlayer(CpuLevel level, const CpuSkill& skill) : level_(level), skill_(skill) {}
 
 float CpuPlayer::Draw() {
-  // Without an engine (a unit test of the player alone) a fixed stream stands in.
-  static std::mt19937 lone{5489u};
-  std::mt19937& stream = Engine::Instance ? Engine::Instance->random.computer : lone;
+  // Without an engine (a unit test of the player alone) its own fixed stream stands in.
+  std::mt19937& stream = Engine::Instance ? Engine::Instance->random.computer : lone_;
   return std::uniform_real_distribution<float>(0.0f, 1.0f)(stream);
 }
 
