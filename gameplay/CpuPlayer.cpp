@@ -103,7 +103,7 @@ const char* CpuLevelName(CpuLevel level) {
 
 const CpuSkill& SkillFor(CpuLevel level) {
   static const CpuSkill kEasy{28, 1.4f, 0.2f, 5, 70, 0.7f, false};
-  static const CpuSkill kNormal{14, 0.9f, 0.6f, 4, 80, 0.5f, true};
+  static const CpuSkill kNormal{14, 0.9f, 0.6f, 4, 100, 0.5f, true};
   static const CpuSkill kHard{5, 0.1f, 0.9f, 3, 10, 0.4f, true};
   switch (level) {
     case CpuLevel::kEasy: return kEasy;
