@@ -33,7 +33,9 @@ void SeePlayer(Player& player, SeenPlayer& seen) {
   seen.type = player.type;
   seen.position = player.position;
   seen.box = BoxOf(player);
-  seen.facingRight = player.direction.x != 1.0f;
+  // As the shooter reads it (the aiming point turns clockwise only after a step right); a fresh
+  // player that has not moved counts as facing left here.
+  seen.facingRight = player.direction.y == 1.0f;
   seen.moveScale = player.moveScale;
   seen.jumpScale = player.jumpScale;
   seen.shotSpeedScale = player.shotSpeedScale;

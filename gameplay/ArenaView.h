@@ -30,6 +30,7 @@ struct SeenPlayer {
   ViewBox box;
   /// In the air after a jump (a person feels whether the jump key would answer).
   bool jumping = true;
+  /// Which way the aiming point turns: clockwise when facing right.
   bool facingRight = true;
   float moveScale = 0.0f;
   float jumpScale = 0.0f;

@@ -103,7 +103,7 @@ const char* CpuLevelName(CpuLevel level) {
 
 const CpuSkill& SkillFor(CpuLevel level) {
   static const CpuSkill kEasy{28, 1.4f, 0.2f, 5, 70, 0.7f, false};
-  static const CpuSkill kNormal{14, 0.9f, 0.6f, 4, 80, 0.5f, true};
+  static const CpuSkill kNormal{14, 0.9f, 0.6f, 4, 100, 0.5f, true};
   static const CpuSkill kHard{5, 0.1f, 0.9f, 3, 10, 0.4f, true};
   switch (level) {
     case CpuLevel::kEasy: return kEasy;
@@ -118,9 +118,8 @@ CpuPlayer::CpuPlayer(CpuLevel level) : CpuPlayer(level, SkillFor(level)) {}
 CpuPlayer::CpuPlayer(CpuLevel level, const CpuSkill& skill) : level_(level), skill_(skill) {}
 
 float CpuPlayer::Draw() {
-  // Without an engine (a unit test of the player alone) a fixed stream stands in.
-  static std::mt19937 lone{5489u};
-  std::mt19937& stream = Engine::Instance ? Engine::Instance->random.computer : lone;
+  // Without an engine (a unit test of the player alone) its own fixed stream stands in.
+  std::mt19937& stream = Engine::Instance ? Engine::Instance->random.computer : lone_;
   return std::uniform_real_distribution<float>(0.0f, 1.0f)(stream);
 }
 

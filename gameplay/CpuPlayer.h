@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "gameplay/ArenaView.h"
@@ -79,6 +80,8 @@ class CpuPlayer : public InputSource {
 
   CpuLevel level_;
   CpuSkill skill_;
+  /// Its draws when no engine runs.
+  std::mt19937 lone_{5489u};
   int slot_ = 0;
   /// What it saw of the other player, newest last.
   std::deque<SeenPlayer> otherSeen_;

@@ -16,8 +16,8 @@ Multipliers MultipliersFor(std::int32_t type) {
   switch (type) {
     case OBJECT_MONKEY: return {1.3f, 1.3f, 1.4f};
     case OBJECT_ROOSTER: return {1.3f, 1.4f, 1.4f};
-    case OBJECT_TIGER: return {1.5f, 1.4f, 1.2f};
-    case OBJECT_SHEEP: return {1.3f, 1.5f, 1.3f};
+    case OBJECT_TIGER: return {1.5f, 1.4f, 1.3f};
+    case OBJECT_SHEEP: return {1.3f, 1.4f, 1.3f};
     default: return {0.0f, 0.0f, 0.0f};
   }
 }

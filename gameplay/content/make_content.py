@@ -7,7 +7,8 @@ root after changing a layout here:  python3 gameplay/content/make_content.py
 
 World units: the visible area is x and y in -10 ... 10. A character's box is 0.75 wide and 2 high;
 standing on a platform whose top is at T puts its centre at T + 0.9. A jump lifts the feet about
-2.4 (Tiger) to 3.0 (Monkey, Rooster) above where they left, so tiers are 2.0 to 2.5 apart.
+3.0 (Monkey, Rooster), a little less (Sheep, Tiger), above where they left, so tiers are 2.0 to
+2.5 apart.
 """
 import json
 import os
@@ -22,8 +23,9 @@ ANI = "Source Files/Assets/Animations/"
 PATTERN_1 = [(0, 7.5), (-4, 5), (-2, 5), (0, 5), (2, 5), (4, 5), (-3, 0), (-2, 2), (0, 3), (2, 2), (3, 0)]
 BUFF_KINDS = [8, 9, 10]
 
-# A held jump lifts the Tiger's feet 4.3 above where it stood (the others higher); with a margin
-# for landing, no block is more than this above the one it is reached from, nor further aside.
+# A held jump lifts the lowest jumpers' feet (Sheep and Tiger) over 4 above where they stood;
+# with a margin for landing, no block is more than this above the one it is reached from, nor
+# further aside.
 MAX_RISE = 3.0
 MAX_REACH = 3.0
 BUFF_ART = {8: "Speed", 9: "ScaleUp", 10: "ScaleDown"}

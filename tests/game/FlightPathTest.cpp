@@ -49,7 +49,8 @@ TEST(FlightPath, ForeseesThrownProjectilesFrameByFrame) {
         }
         StepFlight(rules, f.position, f.velocity);
         const Vec3& actual = f.projectile->position;
-        if (std::fabs(actual.x) > 9.5f || actual.y > 9.5f) {
+        if (std::fabs(actual.x) > 9.5f || actual.y > 9.5f || std::fabs(f.position.x) > 9.5f ||
+            f.position.y > 9.5f) {
           f.frames = -1;  // the edges turn it about as often as there are bodies: not foreseen
           continue;
         }

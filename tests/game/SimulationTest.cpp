@@ -96,8 +96,8 @@ TEST(Simulation, SharedAmongProcessesTheMatchesComeOutTheSameAndInOrder) {
   const std::string args = "--simulate 5 --level Underwaterlevel --p1 Rooster:Easy --p2 Tiger:Normal --seed 40";
   const GameRun alone = RunGame(args);
   const GameRun shared = RunGame(args + " --jobs 3");
-  ASSERT_EQ(alone.exitCode, 0);
-  ASSERT_EQ(shared.exitCode, 0);
+  ASSERT_EQ(alone.exitCode, 0) << alone.output;
+  ASSERT_EQ(shared.exitCode, 0) << shared.output;
   EXPECT_EQ(shared.output, alone.output);
 }
 

@@ -80,8 +80,8 @@ TEST(FactoriesTest, EachCharacterGetsItsMultipliers) {
   };
   const Case cases[] = {{0, 1.3f, 1.3f, 1.4f},
                         {1, 1.3f, 1.4f, 1.4f},
-                        {22, 1.5f, 1.4f, 1.2f},
-                        {23, 1.3f, 1.5f, 1.3f},
+                        {22, 1.5f, 1.4f, 1.3f},
+                        {23, 1.3f, 1.4f, 1.3f},
                         {7, 0.0f, 0.0f, 0.0f},
                         {-1, 0.0f, 0.0f, 0.0f}};
   GameObjectFactory* factory = FindFactory("PlayerFactory");

@@ -90,7 +90,9 @@ def main():
              "    python3 tools/balance/balance.py --game build/test/critter-arena --matches %d --jobs %d" % (args.matches, args.jobs), "",
              "Each cell: player 1's share of %d matches won / the median match length (player 1 is the row, "
              "player 2 the column; a match undecided after five minutes is a draw and counts for neither). "
-             "Cells outside the goals (%.0f-%.0f %% won, median %.0f-%.0f s) are in bold: %d of %d." % (
+             "Cells outside the goals (%.0f-%.0f %% won, median %.0f-%.0f s) are in bold: %d of %d. "
+             "With 100 matches a cell, a perfectly even pair still falls outside 40-60 %% about one "
+             "time in twenty." % (
                  args.matches, WIN_LOW, WIN_HIGH, LENGTH_LOW, LENGTH_HIGH, outside, len(cells)), ""]
     for arena in ARENAS:
         lines += table(arena, cells)
