@@ -4,6 +4,7 @@
 // build runs this too.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,9 @@ struct Screen {
   const char* name;
   void (*reach)(GameHarness&);
 };
+
+// The test's name says which screen; the pointers are no use in it.
+void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
 
 const Screen kScreens[] = {
     {"Main_Menu", ToMainMenu},
