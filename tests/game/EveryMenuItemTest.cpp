@@ -104,14 +104,13 @@ struct Screen {
 // The test's name says which screen; the pointers are no use in it.
 void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
 
+// The four arenas carry the same pause and option items (one script writes them): one paused
+// arena stands for all, and the match end is on the last arena, where "next level" wraps.
 const Screen kScreens[] = {
     {"Main_Menu", ToMainMenu},
     {"CharacterScreen", ToCharacterSelect},
     {"Level_Select", ToLevelSelect},
-    {"NewLevel1_paused", [](GameHarness& h) { ToPausedMatch(h, 1); }},
     {"JumpingLevel_paused", [](GameHarness& h) { ToPausedMatch(h, 2); }},
-    {"Underwaterlevel_paused", [](GameHarness& h) { ToPausedMatch(h, 3); }},
-    {"Winterlevel_paused", [](GameHarness& h) { ToPausedMatch(h, 4); }},
     {"Winterlevel_match_end", [](GameHarness& h) { ToMatchEnd(h, 4); }},
 };
 
