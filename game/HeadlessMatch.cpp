@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <iostream>
-#include <memory>
 #include <sstream>
 
 #include "engine/Engine.h"
@@ -11,7 +10,6 @@
 #include "game/Game.h"
 #include "gameplay/GameFlags.h"
 #include "gameplay/GameStateManager.h"
-#include "gameplay/InputStage.h"
 #include "objects/GameObjectManager.h"
 #include "objects/MatchEnd.h"
 #include "physics/Collision.h"
@@ -32,6 +30,14 @@ int CharacterIndex(const std::string& animal) {
     if (animal == kAnimalNames[i]) return i;
   }
   return -1;
+}
+
+SideControl ControlFor(CpuLevel level) {
+  switch (level) {
+    case CpuLevel::kEasy: return CONTROL_CPU_EASY;
+    case CpuLevel::kHard: return CONTROL_CPU_HARD;
+    default: return CONTROL_CPU_NORMAL;
+  }
 }
 
 /// Frames enough for the four-second countdown and then some: a countdown that never ends is a
@@ -74,15 +80,19 @@ std::string AnimalNamed(const std::string& name) {
   return "";
 }
 
-bool StartHeadlessMatch(Engine& engine, int level, const std::string& p1, const std::string& p2) {
+bool StartHeadlessMatch(Engine& engine, int level, const Contender& p1, const Contender& p2,
+                        const bool computer[2]) {
   GameStateManager* states = nullptr;
   for (System* system : engine.systems) {
     if ((states = dynamic_cast<GameStateManager*>(system))) break;
   }
-  const int characters[2] = {CharacterIndex(AnimalNamed(p1)), CharacterIndex(AnimalNamed(p2))};
+  const int characters[2] = {CharacterIndex(AnimalNamed(p1.animal)),
+                             CharacterIndex(AnimalNamed(p2.animal))};
   if (!states || level < 0 || level > 3 || characters[0] < 0 || characters[1] < 0) return false;
   states->p1Cursor = characters[0];
   states->p2Cursor = characters[1];
+  states->p1Control = computer && !computer[0] ? CONTROL_PERSON : ControlFor(p1.level);
+  states->p2Control = computer && !computer[1] ? CONTROL_PERSON : ControlFor(p2.level);
   SendInt choose(MSG_CHANGE_STATE, level + 1);
   engine.SendToSystem("GameStateManager", &choose);
   for (int i = 0; i < kCountdownFrameLimit && CurrentGameFlags().countdownActive; ++i) {
@@ -109,14 +119,7 @@ MatchResult PlayHeadlessMatch(const MatchSetup& setup, const bool computer[2],
   game.ShowWindow();
   Engine& engine = game.engine();
 
-  std::unique_ptr<CpuPlayer> cpus[2];
-  for (int slot = 0; slot < 2; ++slot) {
-    if (computer && !computer[slot]) continue;
-    cpus[slot] = std::make_unique<CpuPlayer>(setup.players[slot].level);
-    SetInputSource(slot, cpus[slot].get());
-  }
-  if (!StartHeadlessMatch(engine, level, setup.players[0].animal, setup.players[1].animal)) {
-    for (int slot = 0; slot < 2; ++slot) SetInputSource(slot, nullptr);
+  if (!StartHeadlessMatch(engine, level, setup.players[0], setup.players[1], computer)) {
     game.Stop();
     return result;
   }
@@ -142,7 +145,6 @@ MatchResult PlayHeadlessMatch(const MatchSetup& setup, const bool computer[2],
     }
     if (watch && !watch(engine, frame)) break;
   }
-  for (int slot = 0; slot < 2; ++slot) SetInputSource(slot, nullptr);
   game.Stop();
   return result;
 }
