@@ -129,6 +129,9 @@ enum MessageId : std::int32_t {
   MSG_SHOW_OPTIONS = 117,
   MSG_HIDE_OPTIONS = 118,
   MSG_SOUND_TOGGLE = 119,
+  /// SendInt to the game state manager: the player (0 or 1) whose side goes on to the next of
+  /// person, computer Easy, Normal, Hard.
+  MSG_SWITCH_CONTROL = 120,
 };
 
 class Message {

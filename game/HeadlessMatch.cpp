@@ -2,17 +2,14 @@
 
 #include <cctype>
 #include <iostream>
-#include <memory>
 #include <sstream>
-#include <vector>
 
-#include "data/JsonSerializer.h"
-#include "data/SpawnPositions.h"
 #include "engine/Engine.h"
 #include "engine/Messages.h"
 #include "engine/System.h"
 #include "game/Game.h"
-#include "gameplay/InputStage.h"
+#include "gameplay/GameFlags.h"
+#include "gameplay/GameStateManager.h"
 #include "objects/GameObjectManager.h"
 #include "objects/MatchEnd.h"
 #include "physics/Collision.h"
@@ -27,17 +24,25 @@ std::string Lower(const std::string& text) {
   return lower;
 }
 
-std::vector<Vec3> SpawnPoints(int level) {
-  JsonSerializer file;
-  SpawnTable table;
-  if (ReadSpawnFile(file, "SpawnPos", table) && level >= 0 &&
-      level < static_cast<int>(table.size()) && table[static_cast<std::size_t>(level)].size() >= 2) {
-    return table[static_cast<std::size_t>(level)];
+/// The animal's character index (the portraits' order), or -1.
+int CharacterIndex(const std::string& animal) {
+  for (int i = 0; i < 4; ++i) {
+    if (animal == kAnimalNames[i]) return i;
   }
-  std::cout << "SpawnPos: no spawn points for level " << level << "; using (-6, 0) and (6, 0)"
-            << std::endl;
-  return {{-6.0f, 0.0f, 0.0f}, {6.0f, 0.0f, 0.0f}};
+  return -1;
 }
+
+SideControl ControlFor(CpuLevel level) {
+  switch (level) {
+    case CpuLevel::kEasy: return CONTROL_CPU_EASY;
+    case CpuLevel::kHard: return CONTROL_CPU_HARD;
+    default: return CONTROL_CPU_NORMAL;
+  }
+}
+
+/// Frames enough for the four-second countdown and then some: a countdown that never ends is a
+/// match that never starts.
+constexpr int kCountdownFrameLimit = 10 * 60;
 
 GameObjectManager* ObjectManager(Engine& engine) {
   for (System* system : engine.systems) {
@@ -75,16 +80,25 @@ std::string AnimalNamed(const std::string& name) {
   return "";
 }
 
-void LoadHeadlessMatch(Engine& engine, int level, const std::string& p1, const std::string& p2) {
-  const std::vector<Vec3> spawn = SpawnPoints(level);
-  LoadLevel load(kArenaNames[level]);
-  engine.SendToSystem("Factory", &load);
-  LoadCharacter one(p1, spawn[0]);
-  engine.SendToSystem("Factory", &one);
-  LoadCharacter two(p2, spawn[1]);
-  engine.SendToSystem("Factory", &two);
-  Message init(MSG_INIT_COMPONENTS);
-  engine.SendToSystem("Factory", &init);
+bool StartHeadlessMatch(Engine& engine, int level, const Contender& p1, const Contender& p2,
+                        const bool computer[2]) {
+  GameStateManager* states = nullptr;
+  for (System* system : engine.systems) {
+    if ((states = dynamic_cast<GameStateManager*>(system))) break;
+  }
+  const int characters[2] = {CharacterIndex(AnimalNamed(p1.animal)),
+                             CharacterIndex(AnimalNamed(p2.animal))};
+  if (!states || level < 0 || level > 3 || characters[0] < 0 || characters[1] < 0) return false;
+  states->p1Cursor = characters[0];
+  states->p2Cursor = characters[1];
+  states->p1Control = computer && !computer[0] ? CONTROL_PERSON : ControlFor(p1.level);
+  states->p2Control = computer && !computer[1] ? CONTROL_PERSON : ControlFor(p2.level);
+  SendInt choose(MSG_CHANGE_STATE, level + 1);
+  engine.SendToSystem("GameStateManager", &choose);
+  for (int i = 0; i < kCountdownFrameLimit && CurrentGameFlags().countdownActive; ++i) {
+    engine.RunFrame();
+  }
+  return states->state == STATE_MATCH && !CurrentGameFlags().countdownActive;
 }
 
 MatchResult PlayHeadlessMatch(const MatchSetup& setup, const bool computer[2],
@@ -105,13 +119,10 @@ MatchResult PlayHeadlessMatch(const MatchSetup& setup, const bool computer[2],
   game.ShowWindow();
   Engine& engine = game.engine();
 
-  std::unique_ptr<CpuPlayer> cpus[2];
-  for (int slot = 0; slot < 2; ++slot) {
-    if (computer && !computer[slot]) continue;
-    cpus[slot] = std::make_unique<CpuPlayer>(setup.players[slot].level);
-    SetInputSource(slot, cpus[slot].get());
+  if (!StartHeadlessMatch(engine, level, setup.players[0], setup.players[1], computer)) {
+    game.Stop();
+    return result;
   }
-  LoadHeadlessMatch(engine, level, setup.players[0].animal, setup.players[1].animal);
   result.played = true;
 
   GameObjectManager* manager = ObjectManager(engine);
@@ -134,7 +145,6 @@ MatchResult PlayHeadlessMatch(const MatchSetup& setup, const bool computer[2],
     }
     if (watch && !watch(engine, frame)) break;
   }
-  for (int slot = 0; slot < 2; ++slot) SetInputSource(slot, nullptr);
   game.Stop();
   return result;
 }

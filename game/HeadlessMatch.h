@@ -52,6 +52,10 @@ using FrameWatch = std::function<bool(Engine&, int frame)>;
 MatchResult PlayHeadlessMatch(const MatchSetup& setup, const bool computer[2] = nullptr,
                               const FrameWatch& watch = nullptr);
 
-/// Loads the arena and both characters at their spawn points and binds the components, as a
-/// match start does. level is the arena's number.
-void LoadHeadlessMatch(Engine& engine, int level, const std::string& p1, const std::string& p2);
+/// Starts a match the way the game does: the characters and who plays them chosen as the
+/// character select chooses them and the level as the level select does, through the game state
+/// manager, which loads the arena and both characters, plugs in the computer players and runs
+/// the countdown. computer as for PlayHeadlessMatch. Returns after the countdown; false when the
+/// game has no state manager or the level or an animal is unknown. level is the arena's number.
+bool StartHeadlessMatch(Engine& engine, int level, const Contender& p1, const Contender& p2,
+                        const bool computer[2] = nullptr);

@@ -1,6 +1,7 @@
 // The character screen of the game state manager: each player browses the four characters with
 // the arrows (the choice changes when the key or stick is let go), locks the choice, and once
-// both are locked Enter or Start goes on to the level select.
+// both are locked Enter or Start goes on to the level select. A side the computer plays needs
+// no lock (its animal is still browsed with that side's keys).
 #include "engine/Engine.h"
 #include "engine/Messages.h"
 #include "gameplay/GameFlags.h"
@@ -118,8 +119,10 @@ void GameStateManager::UpdateCharacterSelect(float dt) {
   LockPlayer(1, IsKeyTriggered(VK_SHIFT) || input.pads[1].IsButtonPressedOnce(GamepadButton::A));
   if (!p1Locked) BrowsePlayer(0);
   if (!p2Locked) BrowsePlayer(1);
+  ReadControlSwitches();
+  ShowControls();
 
-  if (p1Locked && p2Locked &&
+  if (SideReady(0) && SideReady(1) &&
       (KeyDown(VK_RETURN) || input.pads[0].IsButtonPressedOnce(GamepadButton::Start) ||
        input.pads[1].IsButtonPressedOnce(GamepadButton::Start))) {
     if (!flags.confirmLatch) {

@@ -41,6 +41,8 @@ void GameStateManager::Initialize() {
 }
 
 void GameStateManager::LoadScreen(std::int32_t id) {
+  // Off the match nobody needs a computer player; the next start plugs fresh ones in.
+  if (id < 1 || id > 4) UnplugInputSources();
   switch (id) {
     case 0:
       LoadLevelFile("CharacterScreen");
@@ -162,7 +164,10 @@ Message* GameStateManager::HandleMessage(Message* message) {
       if (auto* value = As<SendInt>(message)) ChangeState(value->value);
       break;
     case MSG_QUERY_BOTH_READY:
-      if (auto* reply = As<SendBool>(message)) reply->value = p1Locked && p2Locked;
+      if (auto* reply = As<SendBool>(message)) reply->value = SideReady(0) && SideReady(1);
+      break;
+    case MSG_SWITCH_CONTROL:
+      if (auto* value = As<SendInt>(message)) SwitchControl(value->value == 0 ? 0 : 1);
       break;
     case MSG_P1_TOGGLE_READY:
       ToggleLock(0);

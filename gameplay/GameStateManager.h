@@ -11,11 +11,13 @@
 //   CharacterSelect.cpp   the two players' portraits, arrows and locks
 //   LevelSelect.cpp       the 2 x 2 grid of arenas
 //   MatchFlow.cpp         the match start, spawning, the countdown, pause and the match menus
+//   SideControl.cpp       who plays each side: a person, or the computer at its three levels
 //   MenuNavigator.cpp     the highlight and the gates every menu shares
 // The state that outlives the screens (the gates, the pressed flags, the chosen level, the music
 // cues) is in the GameFlags record; whether the match is decided is the object manager's
 // (objects/MatchEnd.h).
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,7 @@
 #include "gameplay/MenuItem.h"
 #include "gameplay/MenuList.h"
 
+class CpuPlayer;
 class GameObject;
 
 /// The value of state. 2 and 4 ... 7 are never entered.
@@ -36,6 +39,16 @@ enum GameState : std::int32_t {
   STATE_OPENING = 9,
 };
 
+/// Who plays a side: a person at the keyboard or a pad, or the computer at one of its levels.
+/// The order is the order a switch goes through them; the control labels' frames follow it.
+enum SideControl : std::int32_t {
+  CONTROL_PERSON = 0,
+  CONTROL_CPU_EASY = 1,
+  CONTROL_CPU_NORMAL = 2,
+  CONTROL_CPU_HARD = 3,
+};
+constexpr std::int32_t kSideControlCount = 4;
+
 /// The level files of the four arenas, by selected level 1 ... 4 (index level - 1).
 extern const char* const kArenaFiles[4];
 /// The character files by character index 0 ... 3 (the portraits' frame order).
@@ -45,11 +58,18 @@ extern const std::int32_t kCharacterTypes[4];
 
 class GameStateManager : public System {
  public:
+  GameStateManager();
+  ~GameStateManager() override;
+  GameStateManager(const GameStateManager&) = delete;
+  GameStateManager& operator=(const GameStateManager&) = delete;
+
   Message* HandleMessage(Message* message) override;
   void Update(float dt) override;
   std::string GetName() override { return "GameStateManager"; }
   /// Loads the opening picture and makes the level select's two rows.
   void Initialize() override;
+  /// Hands the players back to the keyboard and pads: the computer players go with the manager.
+  void Shutdown() override;
 
   /// Asks the factory for a screen's level file: 0 the character screen, 1 ... 4 an arena (the
   /// spawn points are read first), 10 the main menu, 20 the level select, 100 the opening.
@@ -62,6 +82,8 @@ class GameStateManager : public System {
   void SpawnCharacter(std::int32_t character, std::int32_t player);
   /// Reads the spawn file afresh into spawnTable.
   void ReadSpawnPositions(const std::string& file);
+  /// Moves player's side (0 or 1) on to the next SideControl and shows it on its label.
+  void SwitchControl(std::int32_t player);
 
   float countdown = 0.0f;
   std::int32_t state = STATE_OPENING;
@@ -76,6 +98,10 @@ class GameStateManager : public System {
   std::int32_t p2Cursor = 0;
   std::uint8_t p1Locked = 0;
   std::uint8_t p2Locked = 0;
+  /// Who plays each side (SideControl). Kept over every screen until a player changes it, so a
+  /// rematch, the next level and the next evening's first match keep the opponent.
+  std::int32_t p1Control = CONTROL_PERSON;
+  std::int32_t p2Control = CONTROL_PERSON;
   std::uint8_t p1LeftHeld = 0;
   std::uint8_t p1RightHeld = 0;
   std::uint8_t p2LeftHeld = 0;
@@ -108,6 +134,8 @@ class GameStateManager : public System {
  private:
   /// The match menu screen that the match menus' arming belongs to.
   std::int32_t armedScreen = MENU_ROOT;
+  /// The computer players of the running match, by side; none for a person's side.
+  std::unique_ptr<CpuPlayer> cpuPlayers[2];
 
   void Prologue();
   void Epilogue();
@@ -129,4 +157,16 @@ class GameStateManager : public System {
   void ToggleLock(int player);
   void RespawnPlayers();
   void RegisterLevelButton(Message* message);
+
+  /// A side may go on to the level select: locked in, or played by the computer.
+  bool SideReady(int player) const;
+  /// The control labels show each side's SideControl (their look within it is the mouse's).
+  void ShowControls();
+  /// Reads Q and P and the pads' Y buttons on the character screen.
+  void ReadControlSwitches();
+  /// Gives each computer side a fresh computer player as its input source and each person's
+  /// side the keyboard and pads.
+  void PlugInputSources();
+  /// The keyboard and pads for both sides, off the match.
+  void UnplugInputSources();
 };

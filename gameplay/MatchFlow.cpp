@@ -54,6 +54,7 @@ void GameStateManager::StartMatch() {
   SpawnCharacter(p1Cursor, 0);
   SpawnCharacter(p2Cursor, 1);
   InitializeComponents();
+  PlugInputSources();
   if (level >= 1 && level <= 4) {
     SendBool music(kArenaMusic[level - 1], true);
     Engine::Deliver("Sound", &music);

@@ -5,16 +5,27 @@
 #include "data/JsonSerializer.h"
 #include "engine/Engine.h"
 #include "engine/Messages.h"
+#include "graphics/Model.h"
+#include "graphics/ModelComponent.h"
 #include "objects/GameObject.h"
 #include "objects/LevelFields.h"
 
 namespace {
 bool StartsHidden(std::int32_t menuType) { return menuType >= 6 && menuType <= 11; }
 bool IsLevelButton(std::int32_t menuType) { return menuType >= 19 && menuType <= 22; }
+bool IsControlLabel(std::int32_t menuType) { return menuType == 23 || menuType == 24; }
+
+/// A control label shows its side's choice as a group of three frames; the mouse's looks stay
+/// within the group the game state manager chose.
+std::int32_t LookBase(GameObject* owner, std::int32_t menuType) {
+  if (!IsControlLabel(menuType)) return 0;
+  const Model* model = owner ? ObjectModel(owner) : nullptr;
+  return model ? static_cast<std::int32_t>(model->currentFrame) / 3 * 3 : 0;
+}
 }  // namespace
 
 bool MenuComponent::IsItem(std::int32_t menuType) {
-  return (menuType >= 0 && menuType <= 3) || (menuType >= 6 && menuType <= 22);
+  return (menuType >= 0 && menuType <= 3) || (menuType >= 6 && menuType <= 24);
 }
 
 GameComponent* MenuComponent::Create(GameObject* newOwner) { return CreateWithType(newOwner, 0); }
@@ -106,7 +117,7 @@ void MenuComponent::Update(float /*dt*/) {
     if (Activate()) return;
   }
   if (!mouseMode) return;
-  TrackMouse(owner, hoverState, 0);
+  TrackMouse(owner, hoverState, LookBase(owner, menuType));
 }
 
 bool MenuComponent::Activate() {
@@ -190,6 +201,9 @@ bool MenuComponent::Activate() {
       TellInt("GameStateManager", MSG_CHANGE_STATE, level);
       return true;
     }
+    case 23: case 24:  // who plays player 1 / player 2
+      TellInt("GameStateManager", MSG_SWITCH_CONTROL, menuType - 23);
+      return false;
     default:
       return false;
   }

@@ -10,7 +10,9 @@
 //   14, 15 player 2 previous / next
 //   16 start (both locked), 17, 18 lock player 1 / player 2
 //   19, 20, 21, 22 levels 1 ... 4 (a 2 x 2 grid)
-// 4, 5 and 23 onwards are not items; a level file that gives one is told so and the component
+//   23, 24 who plays player 1 / player 2           character screen labels, three frames (normal,
+//                                                  highlighted, pressed) per choice
+// 4, 5 and 25 onwards are not items; a level file that gives one is told so and the component
 // is not made.
 #include <cstdint>
 #include <string>

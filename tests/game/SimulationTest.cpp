@@ -14,6 +14,22 @@
 
 namespace {
 
+// The address sanitizer's build plays matches some fifteen times slower: there the hundred
+// matches shrink to three an arena, enough to run every arena's match code under the checks,
+// and the win rate is held to the same seventy in a hundred.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+constexpr int kMatchesPerArena = kSanitized ? 3 : 25;
+
 struct GameRun {
   int exitCode = -1;
   std::string output;
@@ -106,8 +122,8 @@ TEST(Simulation, HardWinsAtLeastSeventyOfAHundredMatchesAgainstEasy) {
   int played = 0;
   const std::regex summary(R"(summary: (\d+) matches .*: P1 wins (\d+),)");
   for (const char* arena : kArenaNames) {
-    const GameRun run = RunGame(std::string("--simulate 25 --level ") + arena +
-                                " --p1 Sheep:Hard --p2 Monkey:Easy --seed 300 --jobs 3");
+    const GameRun run = RunGame("--simulate " + std::to_string(kMatchesPerArena) + " --level " +
+                                arena + " --p1 Sheep:Hard --p2 Monkey:Easy --seed 300 --jobs 3");
     ASSERT_EQ(run.exitCode, 0) << arena;
     std::smatch found;
     const std::string last = Lines(run.output).back();
@@ -115,8 +131,8 @@ TEST(Simulation, HardWinsAtLeastSeventyOfAHundredMatchesAgainstEasy) {
     played += std::stoi(found[1]);
     wins += std::stoi(found[2]);
   }
-  EXPECT_EQ(played, 100);
-  EXPECT_GE(wins, 70);
+  EXPECT_EQ(played, 4 * kMatchesPerArena);
+  EXPECT_GE(wins * 100, 70 * played) << wins << " of " << played;
 }
 
 }  // namespace

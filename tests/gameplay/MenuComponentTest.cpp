@@ -41,6 +41,8 @@ const ItemCase kMenuItems[] = {
     {20, {"57:0:1"}, false, {"25:2"}, {}, {}, true},
     {21, {"57:1:0"}, false, {"25:3"}, {}, {}, true},
     {22, {"57:1:1"}, false, {"25:4"}, {}, {}, true},
+    {23, {}, false, {"120:0"}, {}, {}, false},
+    {24, {}, false, {"120:1"}, {}, {}, false},
 };
 }  // namespace
 
@@ -188,7 +190,7 @@ TEST(MenuComponentTest, ShowAndHideStayInBalanceWhateverTheBroadcasts) {
 }
 
 TEST(MenuComponentTest, ANumberThatIsNoItemIsReportedAndMakesNoComponent) {
-  for (auto kind : {std::make_pair("MenuComponent", 4), std::make_pair("MenuComponent", 23),
+  for (auto kind : {std::make_pair("MenuComponent", 4), std::make_pair("MenuComponent", 25),
                     std::make_pair("PauseMenuComponent", 12), std::make_pair("PauseMenuComponent", 26),
                     std::make_pair("OptionComponent", 4), std::make_pair("OptionComponent", -1)}) {
     SCOPED_TRACE(std::string(kind.first) + " " + std::to_string(kind.second));

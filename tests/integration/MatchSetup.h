@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/Messages.h"
 #include "gameplay/GameFlags.h"
+#include "gameplay/GameStateManager.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectClasses.h"
 #include "physics/Body.h"
@@ -45,13 +46,28 @@ inline ObjectList& Group(GameHarness& h, const std::string& factory) {
   return *Objects(h).at(factory);
 }
 
-/// Messages 61, 64 (twice, with the spawn points) and 65, as a match start sends them.
-inline void StartMatch(GameHarness& h, int level, const char* p1, const char* p2) {
-  // Put the game state manager (when there is one) into its match state first, so that it runs
-  // the countdown and does not go on with the opening screens.
-  SendInt toMatch(MSG_CHANGE_STATE, level + 1);
-  h.engine().SendToSystem("GameStateManager", &toMatch);
+/// The character index (the portraits' order) of a character file, or -1.
+inline int CharacterIndex(const char* name) {
+  for (int i = 0; i < 4; ++i) {
+    if (std::string(name) == kCharacters[i]) return i;
+  }
+  return -1;
+}
 
+/// With a game state manager, the characters chosen as the character select chooses them and
+/// the level as the level select does (the manager loads the arena and both characters and runs
+/// the countdown); without one, messages 61, 64 (twice, with the spawn points) and 65, as a
+/// match start sends them.
+inline void StartMatch(GameHarness& h, int level, const char* p1, const char* p2) {
+  if (auto* states = dynamic_cast<GameStateManager*>(h.FindSystem("GameStateManager"))) {
+    ASSERT_GE(CharacterIndex(p1), 0) << p1;
+    ASSERT_GE(CharacterIndex(p2), 0) << p2;
+    states->p1Cursor = CharacterIndex(p1);
+    states->p2Cursor = CharacterIndex(p2);
+    SendInt toMatch(MSG_CHANGE_STATE, level + 1);
+    h.engine().SendToSystem("GameStateManager", &toMatch);
+    return;
+  }
   const std::vector<Vec3> spawn = SpawnPoints(level);
   ASSERT_EQ(spawn.size(), 2u) << "SpawnPos has no entry for level " << level;
   LoadLevel load(kArenas[level]);

@@ -25,5 +25,6 @@ void menuPages(Output& out);
 void portraitsPlayer1(Output& out);
 void portraitsPlayer2(Output& out);
 void levelButtons(Output& out);
+void controlLabels(Output& out);
 
 }  // namespace art::recipes

@@ -126,6 +126,10 @@ def character_screen():
               (14, "P2LeftArrow", "ArrowLeftP2", 0.9), (15, "P2RightArrow", "ArrowRightP2", 9.1)]
     for menu_type, name, texture, x in arrows:
         objects.append(menu_item(menu_type, name, texture, (x, 0.5), (1.25, 3), factory="BGFactory"))
+    # Who plays each side (23 player 1, 24 player 2), over the portrait's top outer corner,
+    # below its name band; in front of the portrait, behind the buttons.
+    for menu_type, player, x in [(23, "P1", -6.33), (24, "P2", 6.33)]:
+        objects.append(menu_item(menu_type, player + "Control", "Control" + player, (x, 4.0), (3.4, 1), z=4, factory="BGFactory"))
     objects += [
         menu_item(17, "P1Lock", "LockP1", (-5.0, -6.75), (5, 1.75)),
         menu_item(18, "P2Lock", "LockP2", (5.0, -6.75), (5, 1.75)),

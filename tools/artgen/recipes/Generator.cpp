@@ -21,6 +21,7 @@ const Recipe kRecipes[] = {
     recipes::portraitsPlayer1,
     recipes::portraitsPlayer2,
     recipes::levelButtons,
+    recipes::controlLabels,
     recipes::menuScreens,
     recipes::menuButtons,
     recipes::menuPages,
