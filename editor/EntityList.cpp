@@ -19,12 +19,10 @@ bool ObjectNameAt(void* data, int index, const char** out) {
   return true;
 }
 
-/// A click in the world picks the object under it; the shared latch makes a held button pick
+/// A click in the world picks the object under it; the button's latch makes a held button pick
 /// once. A click on an overlay window is the overlay's.
 void PickInWorld(EditorState& state, ObjectMap* objects) {
-  InputState& input = CurrentInput();
-  if (input.keyLatch || !input.keys[VK_LBUTTON]) return;
-  input.keyLatch = 1;
+  if (!IsKeyTriggered(VK_LBUTTON)) return;
   if (ImGui::IsWindowHovered(ImGuiHoveredFlags_AnyWindow) || ImGui::IsAnyItemHovered()) return;
   const Vec3 point = GetMouseWorldPosition();
   PickObjectAt(state, objects, point.x, point.y);

@@ -152,10 +152,8 @@ void HImGui::BeginEditorFrame(float dt) {
 }
 
 void HImGui::Update(float dt) {
-  // One toggle per press: the shared latch stays set until some key or button is released.
-  InputState& input = CurrentInput();
-  if (!input.keyLatch && input.keys[VK_F2]) {
-    input.keyLatch = 1;
+  // One toggle per press of F2: a held F2 toggles once, whatever other keys do.
+  if (IsKeyTriggered(VK_F2)) {
     if (Engine::Instance) {
       EditorVisibility& shown = Engine::Instance->records.Get<EditorVisibility>();
       shown.visible = !shown.visible;

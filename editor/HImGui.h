@@ -28,8 +28,7 @@ class HImGui : public System {
   /// Window messages (68) to the input half, the new client size after a screen-mode change (72),
   /// and the world emptied for a load or restart (4) drops the selection.
   Message* HandleMessage(Message* message) override;
-  /// F2 (once per press under the shared latch), then one ImGui frame: built and drawn only
-  /// while the overlay shows.
+  /// F2 (once per press), then one ImGui frame: built and drawn only while the overlay shows.
   void Update(float dt) override;
   std::string GetName() override { return "ImGui"; }
   /// The key map, the window handle, the GL objects (with a context), and the overlay's say

@@ -134,9 +134,7 @@ void BuffGenerator::RerollKinds(std::mt19937& random) {
 }
 
 void BuffGenerator::HandleDebugKey() {
-  InputState& input = CurrentInput();
-  if (input.keyLatch || !input.keys[std::uint8_t{'N'}]) return;
-  input.keyLatch = 1;
+  if (!IsKeyTriggered('N')) return;
   float& period = CurrentBuffTimers().patternPeriod;
   std::cout << "N is pressed: " << period << std::endl;
   period = period == kLongPeriod ? kShortPeriod : kLongPeriod;

@@ -115,8 +115,12 @@ void GameStateManager::UpdateCharacterSelect(float dt) {
     Engine::Deliver("Sound", &cue);
     flags.selectMusicPending = false;
   }
-  LockPlayer(0, IsKeyTriggered(VK_SPACE) || input.pads[0].IsButtonPressedOnce(GamepadButton::A));
-  LockPlayer(1, IsKeyTriggered(VK_SHIFT) || input.pads[1].IsButtonPressedOnce(GamepadButton::A));
+  // A lock key is taken only while the confirm gate is open: a press the gate would refuse
+  // (the other player locked a moment ago) stays waiting and counts once the gate reopens.
+  const bool p1Key = !flags.confirmLatch && IsKeyTriggered(VK_SPACE);
+  LockPlayer(0, p1Key || input.pads[0].IsButtonPressedOnce(GamepadButton::A));
+  const bool p2Key = !flags.confirmLatch && IsKeyTriggered(VK_SHIFT);
+  LockPlayer(1, p2Key || input.pads[1].IsButtonPressedOnce(GamepadButton::A));
   if (!p1Locked) BrowsePlayer(0);
   if (!p2Locked) BrowsePlayer(1);
   ReadControlSwitches();

@@ -62,13 +62,13 @@ void GameStateManager::UpdateLevelSelect(float dt) {
   int row = gridRow;
   int column = gridColumn;
   bool moved = true;
-  if (IsKeyTriggered('W') || IsKeyTriggered(VK_UP) || StickAlong(1.0f, true)) {
+  if (EitherKeyTriggered('W', VK_UP) || StickAlong(1.0f, true)) {
     row = row == 0 ? 1 : row - 1;
-  } else if (IsKeyTriggered('S') || IsKeyTriggered(VK_DOWN) || StickAlong(-1.0f, true)) {
+  } else if (EitherKeyTriggered('S', VK_DOWN) || StickAlong(-1.0f, true)) {
     row = row == 1 ? 0 : row + 1;
-  } else if (IsKeyTriggered('A') || IsKeyTriggered(VK_LEFT) || StickAlong(-1.0f, false)) {
+  } else if (EitherKeyTriggered('A', VK_LEFT) || StickAlong(-1.0f, false)) {
     column = column == 0 ? 1 : column - 1;
-  } else if (IsKeyTriggered('D') || IsKeyTriggered(VK_RIGHT) || StickAlong(1.0f, false)) {
+  } else if (EitherKeyTriggered('D', VK_RIGHT) || StickAlong(1.0f, false)) {
     column = column == 1 ? 0 : column + 1;
   } else {
     moved = false;

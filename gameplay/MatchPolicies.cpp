@@ -10,14 +10,6 @@
 namespace {
 constexpr float kPauseSlotSeconds = 0.5f;
 
-/// The shared one-shot latch: a key counts once per press, and its taking blocks other keys
-/// until any key is released.
-bool TakeLatchedKey(InputState* input, int vk) {
-  if (!input || input->keyLatch || !input->keys[vk]) return false;
-  input->keyLatch = 1;
-  return true;
-}
-
 void RequestPause(Engine* engine) {
   PauseSlot& slot = CurrentPauseSlot();
   if (!slot.closed && engine) {
@@ -44,7 +36,7 @@ void RunMatchPolicies() {
 
   // Escape, else Start on pad 1, else Start on pad 2.
   bool request = false;
-  if (TakeLatchedKey(input, VK_ESCAPE)) {
+  if (IsKeyTriggered(VK_ESCAPE)) {
     request = true;
   } else if (input->pads[0].IsButtonPressedOnce(GamepadButton::Start)) {
     request = true;
@@ -53,7 +45,7 @@ void RunMatchPolicies() {
   }
   if (request && menuScreen.value == 0 && !CurrentGameFlags().countdownActive) RequestPause(engine);
 
-  if (TakeLatchedKey(input, VK_F5)) CurrentLevelTheme().underwater = !CurrentLevelTheme().underwater;
+  if (IsKeyTriggered(VK_F5)) CurrentLevelTheme().underwater = !CurrentLevelTheme().underwater;
 
   // The timer runs all the time: a request is swallowed for the rest of its half-second slot.
   PauseSlot& slot = CurrentPauseSlot();

@@ -23,23 +23,29 @@ float StickY(int pad) {
 }
 
 bool MenuUp(PadsRead pads) {
-  return IsKeyTriggered('W') || IsKeyTriggered(VK_UP) ||
+  return EitherKeyTriggered('W', VK_UP) ||
          AnyPad(pads, [](int p) { return StickY(p) > 0.0f; });
 }
 
 bool MenuDown(PadsRead pads) {
-  return IsKeyTriggered('S') || IsKeyTriggered(VK_DOWN) ||
+  return EitherKeyTriggered('S', VK_DOWN) ||
          AnyPad(pads, [](int p) { return StickY(p) < 0.0f; });
 }
 
 bool MenuLeft(PadsRead pads) {
-  return IsKeyTriggered('A') || IsKeyTriggered(VK_LEFT) ||
+  return EitherKeyTriggered('A', VK_LEFT) ||
          AnyPad(pads, [](int p) { return StickX(p) < 0.0f; });
 }
 
 bool MenuRight(PadsRead pads) {
-  return IsKeyTriggered('D') || IsKeyTriggered(VK_RIGHT) ||
+  return EitherKeyTriggered('D', VK_RIGHT) ||
          AnyPad(pads, [](int p) { return StickX(p) > 0.0f; });
+}
+
+bool EitherKeyTriggered(int a, int b) {
+  const bool first = IsKeyTriggered(a);
+  const bool second = IsKeyTriggered(b);
+  return first || second;
 }
 
 bool ConfirmPressed() {

@@ -1,5 +1,5 @@
 #pragma once
-// The menus' reading of the keyboard and pads: one-shot keys (the shared latch of the key table),
+// The menus' reading of the keyboard and pads: one-shot keys (each key's own latch),
 // held keys, the pads' A and Start buttons and their left sticks. Pads are polled once per frame
 // by the input stage; nothing here polls.
 
@@ -17,6 +17,10 @@ bool MenuUp(PadsRead pads);
 bool MenuDown(PadsRead pads);
 bool MenuLeft(PadsRead pads);
 bool MenuRight(PadsRead pads);
+
+/// Either key once per press. Both presses are taken, so two keys going down in one frame make
+/// one move and neither is left waiting for a later frame.
+bool EitherKeyTriggered(int a, int b);
 
 /// Enter held, or the first ask this frame of A held on either pad.
 bool ConfirmPressed();

@@ -25,8 +25,8 @@ void OpenInputDevices() {
 bool IsKeyTriggered(int vk) {
   if (vk < 0 || vk > 255) return false;
   InputState& input = CurrentInput();
-  if (input.keyLatch || !input.keys[vk]) return false;
-  input.keyLatch = 1;
+  if (input.keyLatch[vk] || !input.keys[vk]) return false;
+  input.keyLatch[vk] = 1;
   return true;
 }
 

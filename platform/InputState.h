@@ -1,6 +1,6 @@
 #pragma once
 // Polled input, the platform's state record: the key table written by the window procedure, the
-// shared one-shot latch, the stored mouse position and the two players' pads with the SDL
+// keys' one-shot latches, the stored mouse position and the two players' pads with the SDL
 // controllers behind them. One per engine (a new engine starts with keys up and no pads open);
 // everything reads it through CurrentInput().
 #include <cstdint>
@@ -16,7 +16,10 @@ class InputState {
   Vec3 mousePosition{0.0f, 0.0f, 0.0f};
   /// keys[vk] is 1 while the key (or mouse button 1, 2, 4) with that virtual-key code is down.
   std::uint8_t keys[256] = {};
-  std::uint8_t keyLatch = 0;
+  /// keyLatch[vk] is 1 once the key's current press has been taken by IsKeyTriggered; the key's
+  /// own release clears it. One latch per key, so one player's held key never hides the other
+  /// player's press.
+  std::uint8_t keyLatch[256] = {};
   /// The window lost the focus during this frame's events.
   bool focusLost = false;
   /// The players' pads: pads[0] reads user index 0, pads[1] user index 1.
@@ -41,8 +44,8 @@ InputState& CurrentInput();
 /// on). The start-up calls it once the engine exists and before any system.
 void OpenInputDevices();
 
-/// True once per press: false while the shared latch is set or the key is up; otherwise sets the
-/// latch. One latch serves every key, so a successful query blocks all others until any release.
+/// True once per press of that key: false while the key is up or its press was already taken;
+/// otherwise takes the press (sets the key's latch). Other keys never affect the answer.
 bool IsKeyTriggered(int vk);
 
 /// The cursor in client pixels of the game window, as (x, y, 1).

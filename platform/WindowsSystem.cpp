@@ -158,10 +158,7 @@ void WindowsSystem::Update(float /*dt*/) {
   }
 
   // 2. F11.
-  if (!input.keyLatch && input.keys[VK_F11]) {
-    input.keyLatch = 1;
-    ToggleFullScreen();
-  }
+  if (IsKeyTriggered(VK_F11)) ToggleFullScreen();
 
   // 3. The frame's input work that belongs to higher layers sees the keys as they stand before
   // this frame's events (the match's pause request and F5 are decided there).
@@ -199,28 +196,28 @@ void WindowsSystem::WindowProc(std::uint32_t msg, WParam wParam, LParam lParam) 
       break;
     case WM_KEYUP:
       input.keys[wParam & 0xFF] = 0;
-      input.keyLatch = 0;
+      input.keyLatch[wParam & 0xFF] = 0;
       break;
     case WM_LBUTTONDOWN:
       input.keys[VK_LBUTTON] = 1;
       break;
     case WM_LBUTTONUP:
       input.keys[VK_LBUTTON] = 0;
-      input.keyLatch = 0;
+      input.keyLatch[VK_LBUTTON] = 0;
       break;
     case WM_RBUTTONDOWN:
       input.keys[VK_RBUTTON] = 1;
       break;
     case WM_RBUTTONUP:
       input.keys[VK_RBUTTON] = 0;
-      input.keyLatch = 0;
+      input.keyLatch[VK_RBUTTON] = 0;
       break;
     case WM_MBUTTONDOWN:
       input.keys[VK_MBUTTON] = 1;
       break;
     case WM_MBUTTONUP:
       input.keys[VK_MBUTTON] = 0;
-      input.keyLatch = 0;
+      input.keyLatch[VK_MBUTTON] = 0;
       break;
     default:
       break;

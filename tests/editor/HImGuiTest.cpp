@@ -28,8 +28,17 @@ TEST(HImGui, HeldF2TogglesTheEditorOnce) {
   input.keys[VK_F2] = 1;
   for (int i = 0; i < 5; ++i) engine.RunFrame();
   EXPECT_TRUE(shown.visible);
-  // A release of any key clears the latch; F2 still held toggles back.
-  input.keyLatch = 0;
+  // Another key's press and release changes nothing; F2's own release and press toggle back.
+  input.keys[VK_SPACE] = 1;
+  engine.RunFrame();
+  input.keys[VK_SPACE] = 0;
+  input.keyLatch[VK_SPACE] = 0;
+  engine.RunFrame();
+  EXPECT_TRUE(shown.visible);
+  input.keys[VK_F2] = 0;
+  input.keyLatch[VK_F2] = 0;
+  engine.RunFrame();
+  input.keys[VK_F2] = 1;
   engine.RunFrame();
   EXPECT_FALSE(shown.visible);
 }

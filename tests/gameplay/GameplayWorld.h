@@ -141,10 +141,10 @@ class GameplayWorld {
     input->keys[vk] = 1;
     Refresh();
   }
-  /// A release clears the shared latch, as the window procedure does.
+  /// A release clears the key's latch, as the window procedure does.
   void Release(std::uint8_t vk) {
     input->keys[vk] = 0;
-    input->keyLatch = 0;
+    input->keyLatch[vk] = 0;
     Refresh();
   }
   /// Makes the players' commands from the keys and pad records as they stand.

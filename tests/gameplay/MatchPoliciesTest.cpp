@@ -41,7 +41,7 @@ TEST(MatchPolicies, PauseRequestCountsOncePerHalfSecondSlot) {
   EXPECT_TRUE(Requests(bed).empty());
   bed.Step();  // ... handled in the next
   EXPECT_EQ(Requests(bed), PauseIds());
-  EXPECT_EQ(CurrentInput().keyLatch, 1);
+  EXPECT_EQ(CurrentInput().keyLatch[VK_ESCAPE], 1);
 
   // A second press inside the same slot is swallowed.
   bed.ClearRecords();
@@ -49,7 +49,7 @@ TEST(MatchPolicies, PauseRequestCountsOncePerHalfSecondSlot) {
   bed.Press(VK_ESCAPE);
   bed.Step();
   EXPECT_TRUE(Requests(bed).empty());
-  EXPECT_EQ(CurrentInput().keyLatch, 1);
+  EXPECT_EQ(CurrentInput().keyLatch[VK_ESCAPE], 1);
 
   // The slot ends once the timer passes half a second (30 frames of 0.0167 s in all).
   bed.Release(VK_ESCAPE);
@@ -59,7 +59,7 @@ TEST(MatchPolicies, PauseRequestCountsOncePerHalfSecondSlot) {
   EXPECT_EQ(Requests(bed), PauseIds());
 }
 
-TEST(MatchPolicies, PauseRequestOutsideTheMatchScreenOnlyConsumesTheLatch) {
+TEST(MatchPolicies, PauseRequestOutsideTheMatchScreenOnlyTakesThePress) {
   struct Case {
     int menuScreen;
     bool countdown;
@@ -72,7 +72,7 @@ TEST(MatchPolicies, PauseRequestOutsideTheMatchScreenOnlyConsumesTheLatch) {
     bed.Press(VK_ESCAPE);
     bed.Step(3);
     EXPECT_TRUE(Requests(bed).empty()) << c.menuScreen << " " << c.countdown;
-    EXPECT_EQ(CurrentInput().keyLatch, 1);
+    EXPECT_EQ(CurrentInput().keyLatch[VK_ESCAPE], 1);
     CurrentGameFlags().countdownActive = false;
   }
 }

@@ -13,19 +13,23 @@
 
 namespace {
 
-TEST(InputState, ATriggeredKeyBlocksEveryTriggerUntilSomeRelease) {
+TEST(InputState, EachKeyTriggersOncePerPressWhateverOtherKeysDo) {
   Engine engine;
   InputState& input = engine.records.Get<InputState>();
   input.keys[VK_RETURN] = 1;
   input.keys[std::uint8_t{'A'}] = 1;
   EXPECT_TRUE(IsKeyTriggered(VK_RETURN));
   EXPECT_FALSE(IsKeyTriggered(VK_RETURN));
+  EXPECT_TRUE(IsKeyTriggered('A'));  // Enter's taken press does not hide it
   EXPECT_FALSE(IsKeyTriggered('A'));
-  EXPECT_FALSE(IsKeyTriggered('B'));  // up: false, and the latch stays
-  input.keyLatch = 0;
-  EXPECT_FALSE(IsKeyTriggered('B'));
-  EXPECT_EQ(input.keyLatch, 0);
-  EXPECT_TRUE(IsKeyTriggered('A'));
+  EXPECT_FALSE(IsKeyTriggered('B'));  // up: false, and nothing is taken
+  EXPECT_EQ(input.keyLatch[std::uint8_t{'B'}], 0);
+  // Enter's release (as the window procedure makes it) arms Enter again, and only Enter.
+  input.keys[VK_RETURN] = 0;
+  input.keyLatch[VK_RETURN] = 0;
+  input.keys[VK_RETURN] = 1;
+  EXPECT_TRUE(IsKeyTriggered(VK_RETURN));
+  EXPECT_FALSE(IsKeyTriggered('A'));
   for (int vk : {-1, 256, 100000}) EXPECT_FALSE(IsKeyTriggered(vk));
 }
 

@@ -75,7 +75,7 @@ TEST(WindowsSystem, F11SwitchesOncePerPressAndAnnouncesTheNewSize) {
   SDL_DisplayMode desktop;
   ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0);
   bed.Press(VK_F11);
-  bed.Step(5);  // held: the shared latch allows one switch
+  bed.Step(5);  // held: F11's latch allows one switch
   EXPECT_EQ(bed.windows->windowed, 0);
   EXPECT_NE(SDL_GetWindowFlags(bed.windows->windowHandle) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
   std::vector<Received> resized;
@@ -140,24 +140,56 @@ TEST(WindowsSystem, EveryWindowMessageIsRelayedWithWindowsNumbers) {
   EXPECT_EQ(bed.gameState->WindowMessages().size(), got.size());
 }
 
-TEST(WindowsSystem, AnyKeyOrButtonReleaseClearsTheSharedLatch) {
+TEST(WindowsSystem, AKeyOrButtonReleaseArmsOnlyThatKeyAgain) {
   WindowTestbed bed;
   bed.Press(VK_RETURN);
   EXPECT_TRUE(IsKeyTriggered(VK_RETURN));
   EXPECT_FALSE(IsKeyTriggered(VK_RETURN));
   bed.Press('A');
-  EXPECT_FALSE(IsKeyTriggered('A'));  // blocked by Enter's trigger
+  EXPECT_TRUE(IsKeyTriggered('A'));  // held Enter does not hide it
   bed.Release('A');
-  EXPECT_TRUE(IsKeyTriggered(VK_RETURN));
-  // A click releases the latch too, so the held key triggers again.
+  EXPECT_FALSE(IsKeyTriggered(VK_RETURN));  // another key's release leaves Enter taken
+  // A click is a press of its own, and its release does not arm the held key either.
   PushMouseButton(SDL_BUTTON_RIGHT, true, 10, 10);
   bed.Step();
   EXPECT_EQ(CurrentInput().keys[VK_RBUTTON], 1);
+  EXPECT_TRUE(IsKeyTriggered(VK_RBUTTON));
   EXPECT_FALSE(IsKeyTriggered(VK_RETURN));
   PushMouseButton(SDL_BUTTON_RIGHT, false, 10, 10);
   bed.Step();
   EXPECT_EQ(CurrentInput().keys[VK_RBUTTON], 0);
+  EXPECT_EQ(CurrentInput().keyLatch[VK_RBUTTON], 0);
+  EXPECT_FALSE(IsKeyTriggered(VK_RETURN));
+  // Enter's own release does.
+  bed.Release(VK_RETURN);
+  bed.Press(VK_RETURN);
   EXPECT_TRUE(IsKeyTriggered(VK_RETURN));
+}
+
+TEST(WindowsSystem, KeysGoingDownInOneFrameAllTriggerWhateverIsHeld) {
+  struct Case {
+    const char* what;
+    std::vector<int> held;
+  };
+  const Case cases[] = {
+      {"nothing held", {}},
+      {"player 1 holds W", {'W'}},
+      {"both hold a key", {'W', VK_UP}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WindowTestbed bed;
+    for (int vk : c.held) {
+      bed.Press(vk);
+      EXPECT_TRUE(IsKeyTriggered(vk));
+    }
+    PushKeyEvent('D', true);
+    PushKeyEvent(VK_RIGHT, true);
+    bed.Step();
+    EXPECT_TRUE(IsKeyTriggered('D'));
+    EXPECT_TRUE(IsKeyTriggered(VK_RIGHT));
+    for (int vk : c.held) EXPECT_FALSE(IsKeyTriggered(vk)) << "a held key's press counts once";
+  }
 }
 
 TEST(WindowsSystem, APressTheOverlayKeepsIsRelayedButNeverReachesTheKeyTable) {
@@ -179,10 +211,10 @@ TEST(WindowsSystem, APressTheOverlayKeepsIsRelayedButNeverReachesTheKeyTable) {
   EXPECT_TRUE(relayed);
   // Releases always arrive, so a key held from before the overlay took over comes up.
   bed.input->keys[kW] = 1;
-  bed.input->keyLatch = 1;
+  bed.input->keyLatch[kW] = 1;
   bed.Release('W');
   EXPECT_EQ(bed.input->keys[kW], 0);
-  EXPECT_EQ(bed.input->keyLatch, 0);
+  EXPECT_EQ(bed.input->keyLatch[kW], 0);
   bed.input->keepPressFromGame = nullptr;
 }
 
