@@ -7,6 +7,7 @@
 
 #include "GameFlow.h"
 #include "graphics/GraphicsState.h"
+#include "objects/MatchEnd.h"
 #include "platform/InputState.h"
 
 namespace {
@@ -101,6 +102,23 @@ TEST(PadUnplug, OffTheMatchAnUnpluggedPadOnlyFreesItsSlot) {
   EXPECT_EQ(States(h).padLostPlayer, 0);
   EXPECT_EQ(GraphicsRecord().notice, "");
   EXPECT_EQ(States(h).state, STATE_CHARACTER_SELECT);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PadUnplug, OnTheMatchEndPanelAnUnpluggedPadChangesNothing) {
+  GameHarness h{Backend::kNull};
+  int pads[2];
+  StartWithPads(h, pads);
+  CurrentMatchEnd().matchOver = true;
+  h.Step();
+
+  h.DetachPad(pads[0]);
+  h.Step();
+  EXPECT_EQ(States(h).padLostPlayer, 0);
+  EXPECT_EQ(GraphicsRecord().notice, "");
 }
 
 }  // namespace
