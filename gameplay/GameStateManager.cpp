@@ -260,6 +260,7 @@ void GameStateManager::Epilogue() {
 
 void GameStateManager::Update(float dt) {
   Prologue();
+  WatchPads();
   switch (state) {
     case STATE_OPENING: UpdateOpening(dt); break;
     case STATE_MAIN_MENU: UpdateMainMenu(dt); break;

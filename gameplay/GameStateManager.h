@@ -12,6 +12,7 @@
 //   LevelSelect.cpp       the 2 x 2 grid of arenas
 //   MatchFlow.cpp         the match start, spawning, the countdown, pause and the match menus
 //   SideControl.cpp       who plays each side: a person, or the computer at its three levels
+//   PadWatch.cpp          a player's pad unplugged mid-match pauses it and says so
 //   MenuNavigator.cpp     the highlight and the gates every menu shares
 // The state that outlives the screens (the gates, the pressed flags, the chosen level, the music
 // cues) is in the GameFlags record; whether the match is decided is the object manager's
@@ -130,6 +131,11 @@ class GameStateManager : public System {
   std::uint8_t padSeen = 0;
   std::uint8_t navMode = 1;
   float openingTimer = 4.0f;
+  /// Whether user index 0 and 1 had a pad behind them at the last look.
+  std::uint8_t padPlugged[2] = {0, 0};
+  /// The player (1 or 2) whose pad was pulled out of the running match, 0 for none; the match
+  /// stays paused with a notice while it is set.
+  std::int32_t padLostPlayer = 0;
 
  private:
   /// The match menu screen that the match menus' arming belongs to.
@@ -148,6 +154,9 @@ class GameStateManager : public System {
   void UpdateMatch(float dt);
   void RunCountdown(float dt);
   void RunMatchMenus(float dt);
+  /// Compares the pad slots with the last look: a playing person's pad gone mid-match pauses it.
+  void WatchPads();
+  void ClearPadNotice();
 
   void SetPaused(bool value);
   void GoToCharacterSelect();

@@ -280,6 +280,16 @@ void Graphics::DrawCaption(float dt) {
   timer += dt;
 }
 
+void Graphics::DrawNotice() {
+  const std::string& notice = GraphicsRecord().notice;
+  if (notice.empty() || !GLReady()) return;
+  constexpr float kScale = 0.4f;
+  float width = 0.0f;
+  for (char c : notice) width = AdvancePen(textRenderer.Glyph(c), width, kScale);
+  const float x = width < 1280.0f ? (1280.0f - width) * 0.5f : 0.0f;
+  textRenderer.RenderText(notice, x, 660.0f, kScale, Vec3{1.0f, 1.0f, 0.2f});
+}
+
 void Graphics::Update(float dt) {
   const bool drawing = GLReady();
   if (drawing) {
@@ -296,6 +306,7 @@ void Graphics::Update(float dt) {
   DrawCaption(dt);
   trailGenerator1.Draw();
   trailGenerator2.Draw();
+  DrawNotice();
   postProcessor.EndFrame();
 
   int width = 0;

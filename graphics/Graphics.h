@@ -82,6 +82,8 @@ class Graphics : public System {
   void DestroyAllModels();
   void DrawModels(float dt);
   void DrawCaption(float dt);
+  /// The record's notice line, over everything drawn before it.
+  void DrawNotice();
   void SaveScreenshot();
 
   GLuint spriteProgram = 0;

@@ -4,6 +4,8 @@
 // clock, the players' last drawn sprites, the trails' shared search start and the shared pulse.
 // A new engine starts it afresh; code run without an engine (a unit test building a lone sprite
 // or trail) shares one record of its own.
+#include <string>
+
 class Model;
 struct FrameImage;
 
@@ -30,6 +32,9 @@ struct GraphicsState {
   /// Where every trail generator starts looking for a free particle.
   unsigned int particleLastUsed = 0;
   PulseTint pulse;
+  /// One line drawn over everything else, centred near the top of the canvas (a pad pulled
+  /// out of the match); empty draws nothing.
+  std::string notice;
 };
 
 /// The engine's graphics record, or the lone record when no engine exists.
