@@ -60,7 +60,7 @@ std::string namePart(const std::string& file) {
 const std::map<std::string, Audio>& decodedTree() {
   static const std::map<std::string, Audio> tree = [] {
     std::map<std::string, Audio> t;
-    for (const SoundSpec& s : catalogue()) {
+    for (const SoundEntry& s : catalogue()) {
       std::string error;
       t[s.file] = decodeFile(kSounds / s.file, error);
       if (!error.empty()) ADD_FAILURE() << error << " (build the sounds target)";
@@ -70,7 +70,7 @@ const std::map<std::string, Audio>& decodedTree() {
   return tree;
 }
 
-double heardRmsDb(const SoundSpec& s) { return toDb(audibleRms(decodedTree().at(s.file)) * s.tableVolume); }
+double heardRmsDb(const SoundEntry& s) { return toDb(audibleRms(decodedTree().at(s.file)) * s.tableVolume); }
 
 TEST(SoundList, NamesExactlyTheGeneratedFilesInTheOrderTheReaderNeeds) {
   const std::filesystem::path list = kSounds / "SOUND.txt";
@@ -84,7 +84,7 @@ TEST(SoundList, NamesExactlyTheGeneratedFilesInTheOrderTheReaderNeeds) {
   ASSERT_EQ(sections.size(), 2u);
   std::vector<std::string> bgm;
   std::vector<std::string> sfx;
-  for (const SoundSpec& s : catalogue()) (s.section == Section::kBgm ? bgm : sfx).push_back(s.file);
+  for (const SoundEntry& s : catalogue()) (s.section == Section::kBgm ? bgm : sfx).push_back(s.file);
   EXPECT_EQ(sections.at("BGM"), bgm);
   EXPECT_EQ(sections.at("SFX"), sfx);
 
@@ -112,7 +112,7 @@ TEST(SoundList, NamesExactlyTheGeneratedFilesInTheOrderTheReaderNeeds) {
 }
 
 TEST(GeneratedSounds, DecodeAtTheGameRateWithinTheirLengthsWithoutClipping) {
-  for (const SoundSpec& s : catalogue()) {
+  for (const SoundEntry& s : catalogue()) {
     const Audio& a = decodedTree().at(s.file);
     if (a.frames() == 0) continue;  // reported when decoding
     const double seconds = static_cast<double>(a.frames()) / kRate;
@@ -143,7 +143,7 @@ TEST(GeneratedSounds, DecodeAtTheGameRateWithinTheirLengthsWithoutClipping) {
 
 TEST(GeneratedSounds, EveryLoopJoinsItsEndToItsStartWithoutAJump) {
   int loops = 0;
-  for (const SoundSpec& s : catalogue()) {
+  for (const SoundEntry& s : catalogue()) {
     if (!s.loop) continue;
     ++loops;
     const Audio& a = decodedTree().at(s.file);
@@ -158,9 +158,9 @@ TEST(GeneratedSounds, EveryLoopJoinsItsEndToItsStartWithoutAJump) {
 
 TEST(GeneratedSounds, MusicSitsUnderTheEffectsAtTheirChannelVolumes) {
   double loudestMusic = -200.0;
-  for (const SoundSpec& s : catalogue())
+  for (const SoundEntry& s : catalogue())
     if (s.loop) loudestMusic = std::max(loudestMusic, heardRmsDb(s));
-  for (const SoundSpec& s : catalogue()) {
+  for (const SoundEntry& s : catalogue()) {
     if (s.loop) {
       EXPECT_NEAR(heardRmsDb(s), kMusicHeardRmsDb, 1.0) << s.file;
       continue;
@@ -197,7 +197,7 @@ TEST(GeneratedSounds, AFreshRunMakesTheSameBytes) {
   std::filesystem::remove_all(fresh);
   const RunResult r = generateAll(fresh, std::max(1u, std::min(3u, std::thread::hardware_concurrency())));
   EXPECT_EQ(r.failures, 0);
-  for (const SoundSpec& s : catalogue()) {
+  for (const SoundEntry& s : catalogue()) {
     const std::vector<uint8_t> built = readBytes(kSounds / s.file);
     EXPECT_FALSE(built.empty()) << s.file;
     EXPECT_TRUE(built == readBytes(fresh / s.file)) << s.file << " differs from a fresh run";

@@ -19,15 +19,15 @@
 namespace snd {
 namespace {
 
-SoundSpec loop(std::string file, Audio (*render)()) { return {std::move(file), Section::kBgm, 0.5, true, render}; }
-SoundSpec effect(std::string file, double volume, std::function<Audio()> render) {
+SoundEntry loop(std::string file, Audio (*render)()) { return {std::move(file), Section::kBgm, 0.5, true, render}; }
+SoundEntry effect(std::string file, double volume, std::function<Audio()> render) {
   return {std::move(file), Section::kSfx, volume, false, std::move(render)};
 }
 
-std::vector<SoundSpec> build() {
+std::vector<SoundEntry> build() {
   using recipe::Animal;
   using recipe::Cue;
-  std::vector<SoundSpec> list = {
+  std::vector<SoundEntry> list = {
       loop("mainmenu_loop.ogg", recipe::mainMenuLoop),   loop("charselect_loop.ogg", recipe::charSelectLoop),
       // A file's name picks the music slot it fills, and the arenas' start cues do not meet the
       // slots named after them: the meadow (NewLevel1) cues the "underwater" slot, the sky
@@ -87,26 +87,26 @@ bool writeIfChanged(const std::filesystem::path& path, const std::vector<uint8_t
 
 }  // namespace
 
-const std::vector<SoundSpec>& catalogue() {
-  static const std::vector<SoundSpec> list = build();
+const std::vector<SoundEntry>& catalogue() {
+  static const std::vector<SoundEntry> list = build();
   return list;
 }
 
-double fileRmsTarget(const SoundSpec& spec) {
-  const double heard = spec.loop ? kMusicHeardRmsDb : kEffectHeardRmsDb;
-  return std::min(kLoudestFileRmsDb, heard - toDb(spec.tableVolume));
+double fileRmsTarget(const SoundEntry& entry) {
+  const double heard = entry.loop ? kMusicHeardRmsDb : kEffectHeardRmsDb;
+  return std::min(kLoudestFileRmsDb, heard - toDb(entry.tableVolume));
 }
 
-Audio renderSound(const SoundSpec& spec) {
-  Audio a = spec.render();
+Audio renderSound(const SoundEntry& entry) {
+  Audio a = entry.render();
   // Whatever offset the voices leave would only eat headroom and thump when the music starts.
-  if (spec.loop) highPassLoop(a, 20.0);
-  master(a, fileRmsTarget(spec), kCeilingDb, spec.loop);
+  if (entry.loop) highPassLoop(a, 20.0);
+  master(a, fileRmsTarget(entry), kCeilingDb, entry.loop);
   return a;
 }
 
-std::vector<uint8_t> encodeSound(const SoundSpec& spec, const Audio& audio) {
-  return spec.loop ? encodeVorbis(audio, 0.4f) : encodeWav(audio);
+std::vector<uint8_t> encodeSound(const SoundEntry& entry, const Audio& audio) {
+  return entry.loop ? encodeVorbis(audio, 0.4f) : encodeWav(audio);
 }
 
 std::string soundListText() {
@@ -114,7 +114,7 @@ std::string soundListText() {
   for (Section section : {Section::kBgm, Section::kSfx}) {
     if (section == Section::kSfx) text += "--------------------\n";
     text += section == Section::kBgm ? "BGM\n" : "SFX\n";
-    for (const SoundSpec& s : catalogue())
+    for (const SoundEntry& s : catalogue())
       if (s.section == section) text += s.file + "\n";
   }
   return text;
@@ -123,20 +123,20 @@ std::string soundListText() {
 RunResult generateAll(const std::filesystem::path& folder, unsigned threads) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  const std::vector<SoundSpec>& list = catalogue();
+  const std::vector<SoundEntry>& list = catalogue();
   RunResult result;
   std::mutex mutex;
   std::atomic<size_t> nextJob{0};
   // The loops take longest; they come first in the list, so they start first.
   auto worker = [&] {
     for (size_t i = nextJob++; i < list.size(); i = nextJob++) {
-      const SoundSpec& spec = list[i];
-      const std::vector<uint8_t> bytes = encodeSound(spec, renderSound(spec));
+      const SoundEntry& entry = list[i];
+      const std::vector<uint8_t> bytes = encodeSound(entry, renderSound(entry));
       bool changed = false;
-      const bool ok = !bytes.empty() && writeIfChanged(folder / spec.file, bytes, changed);
+      const bool ok = !bytes.empty() && writeIfChanged(folder / entry.file, bytes, changed);
       std::lock_guard<std::mutex> lock(mutex);
       if (!ok) {
-        std::cout << "soundgen: cannot write " << (folder / spec.file).string() << '\n';
+        std::cout << "soundgen: cannot write " << (folder / entry.file).string() << '\n';
         ++result.failures;
       } else if (changed) {
         ++result.written;

@@ -13,7 +13,7 @@ namespace snd {
 
 enum class Section { kBgm, kSfx };
 
-struct SoundSpec {
+struct SoundEntry {
   std::string file;        // as the sound list names it
   Section section = Section::kSfx;
   double tableVolume = 1;  // the channel volume the sound system sets for it
@@ -23,7 +23,7 @@ struct SoundSpec {
 
 // In sound-list order: the music, then each animal's damage, jump, shoot and health sounds,
 // then the other effects.
-const std::vector<SoundSpec>& catalogue();
+const std::vector<SoundEntry>& catalogue();
 
 // Levels, in dBFS, as the player hears them (after the channel volume) except the ceiling,
 // which holds for the file itself. The effects' channel volumes are mostly low, so an effect
@@ -32,11 +32,11 @@ constexpr double kMusicHeardRmsDb = -32.0;
 constexpr double kEffectHeardRmsDb = -13.0;
 constexpr double kLoudestFileRmsDb = -9.0;
 constexpr double kCeilingDb = -1.0;
-double fileRmsTarget(const SoundSpec& spec);
+double fileRmsTarget(const SoundEntry& entry);
 
 // Rendered, brought to its level and encoded (Vorbis for loops, WAV for effects).
-Audio renderSound(const SoundSpec& spec);
-std::vector<uint8_t> encodeSound(const SoundSpec& spec, const Audio& audio);
+Audio renderSound(const SoundEntry& entry);
+std::vector<uint8_t> encodeSound(const SoundEntry& entry, const Audio& audio);
 
 // The sound list the game reads ("SOUND.txt"): the two sections, separated by twenty hyphens.
 std::string soundListText();
