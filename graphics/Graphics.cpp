@@ -314,7 +314,7 @@ void Graphics::Update(float dt) {
   if (window) SDL_GL_GetDrawableSize(window, &width, &height);
   if (FrameCapturePending()) FinishFrameCapture(width, height, drawing);
 
-  // F12 saves the frame; watched on its own so that it never takes the shared key latch.
+  // F12 saves the frame once per press; graphics reads the held key and keeps its own edge.
   const bool down = CurrentInput().keys[VK_F12] != 0;
   if (down && !screenshotKeyDown) SaveScreenshot();
   screenshotKeyDown = down;
