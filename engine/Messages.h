@@ -132,6 +132,13 @@ enum MessageId : std::int32_t {
   /// SendInt to the game state manager: the player (0 or 1) whose side goes on to the next of
   /// person, computer Easy, Normal, Hard.
   MSG_SWITCH_CONTROL = 120,
+  /// Broadcast: the controls page opens over the options (from the options' "Controls" item).
+  MSG_SHOW_CONTROLS = 121,
+  /// Broadcast: the controls page closes and the options come back.
+  MSG_HIDE_CONTROLS = 122,
+  /// Broadcast: a setting changed (the settings record is already updated); whoever applies it
+  /// (the mixer's volumes, the window's mode) does so now.
+  MSG_SETTINGS_CHANGED = 123,
 };
 
 class Message {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <vector>
 #include <iostream>
 
 #include "engine/Engine.h"
@@ -9,6 +10,7 @@
 #include "graphics/GLContext.h"
 #include "graphics/GraphicsState.h"
 #include "graphics/Model.h"
+#include "graphics/Overlay.h"
 #include "graphics/ModelComponent.h"
 #include "graphics/TextureCache.h"
 #include "objects/ObjectClasses.h"
@@ -284,10 +286,30 @@ void Graphics::DrawNotice() {
   const std::string& notice = GraphicsRecord().notice;
   if (notice.empty() || !GLReady()) return;
   constexpr float kScale = 0.4f;
-  float width = 0.0f;
-  for (char c : notice) width = AdvancePen(textRenderer.Glyph(c), width, kScale);
+  const float width = textRenderer.TextWidth(notice, kScale);
   const float x = width < 1280.0f ? (1280.0f - width) * 0.5f : 0.0f;
   textRenderer.RenderText(notice, x, 660.0f, kScale, Vec3{1.0f, 1.0f, 0.2f});
+}
+
+void Graphics::DrawOverlays() {
+  const OverlayLayers& layers = GraphicsRecord().overlays;
+  if (layers.empty() || !GLReady()) return;
+  std::vector<const OverlayLayer*> order;
+  for (const auto& named : layers) order.push_back(&named.second);
+  std::stable_sort(order.begin(), order.end(),
+                   [](const OverlayLayer* a, const OverlayLayer* b) { return a->order < b->order; });
+  for (const OverlayLayer* layer : order) {
+    for (const OverlayBox& box : layer->boxes) {
+      textRenderer.RenderBox(box.x, box.y, box.width, box.height,
+                             Vec3{box.rgba[0], box.rgba[1], box.rgba[2]}, box.rgba[3]);
+    }
+    for (const OverlayText& line : layer->texts) {
+      const float x = line.centred ? line.x - textRenderer.TextWidth(line.text, line.scale) * 0.5f
+                                   : line.x;
+      textRenderer.RenderText(line.text, x, line.y, line.scale,
+                              Vec3{line.rgba[0], line.rgba[1], line.rgba[2]}, line.rgba[3]);
+    }
+  }
 }
 
 void Graphics::Update(float dt) {
@@ -306,6 +328,7 @@ void Graphics::Update(float dt) {
   DrawCaption(dt);
   trailGenerator1.Draw();
   trailGenerator2.Draw();
+  DrawOverlays();
   DrawNotice();
   postProcessor.EndFrame();
 

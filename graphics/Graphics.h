@@ -84,6 +84,8 @@ class Graphics : public System {
   void DrawCaption(float dt);
   /// The record's notice line, over everything drawn before it.
   void DrawNotice();
+  /// Every overlay layer of the record, lowest order first.
+  void DrawOverlays();
   void SaveScreenshot();
 
   GLuint spriteProgram = 0;

@@ -6,6 +6,8 @@
 // or trail) shares one record of its own.
 #include <string>
 
+#include "graphics/Overlay.h"
+
 class Model;
 struct FrameImage;
 
@@ -35,6 +37,8 @@ struct GraphicsState {
   /// One line drawn over everything else, centred near the top of the canvas (a pad pulled
   /// out of the match); empty draws nothing.
   std::string notice;
+  /// What the game composes over the world (graphics/Overlay.h), by layer name.
+  OverlayLayers overlays;
 };
 
 /// The engine's graphics record, or the lone record when no engine exists.

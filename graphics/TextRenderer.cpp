@@ -89,6 +89,12 @@ void TextRenderer::Initialize(const std::string& fontPath) {
       ch.advance = static_cast<std::uint32_t>(glyph->advance.x);
       characters[static_cast<char>(code)] = ch;
     }
+    const unsigned char covered = 255;
+    glGenTextures(1, &solidTexture);
+    glBindTexture(GL_TEXTURE_2D, solidTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RED, 1, 1, 0, GL_RED, GL_UNSIGNED_BYTE, &covered);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glBindTexture(GL_TEXTURE_2D, 0);
     // Sprite textures are RGBA rows of whole words; put the default back.
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
@@ -110,6 +116,7 @@ void TextRenderer::Initialize(const std::string& fontPath) {
     if (program != 0) {
       projectionAt = glGetUniformLocation(program, "projection");
       colorAt = glGetUniformLocation(program, "textColor");
+      alphaAt = glGetUniformLocation(program, "textAlpha");
     }
   }
   for (float& value : projection) value = 0.0f;
@@ -121,7 +128,8 @@ void TextRenderer::Initialize(const std::string& fontPath) {
   projection[15] = 1.0f;
 }
 
-void TextRenderer::RenderText(std::string text, float x, float y, float scale, Vec3 color) {
+void TextRenderer::RenderText(std::string text, float x, float y, float scale, Vec3 color,
+                              float alpha) {
   if (!GLReady() || vertexArray == 0 || program == 0) return;
   // Every glyph's quad goes into one buffer; a glyph then costs a texture bind and a draw, and
   // a run of equal glyphs one draw.
@@ -142,6 +150,7 @@ void TextRenderer::RenderText(std::string text, float x, float y, float scale, V
   glEnable(GL_BLEND);
   glUniformMatrix4fv(projectionAt, 1, GL_FALSE, projection);
   glUniform3f(colorAt, color.x, color.y, color.z);
+  glUniform1f(alphaAt, alpha);
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vertexArray);
   if (!glyphTextures.empty()) {
@@ -161,4 +170,32 @@ void TextRenderer::RenderText(std::string text, float x, float y, float scale, V
   }
   glBindVertexArray(0);
   glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+void TextRenderer::RenderBox(float x, float y, float width, float height, Vec3 color,
+                             float alpha) {
+  if (!GLReady() || vertexArray == 0 || program == 0 || solidTexture == 0) return;
+  const float quad[24] = {x,         y + height, 0.0f, 0.0f, x,         y, 0.0f, 0.0f,
+                          x + width, y,          0.0f, 0.0f, x,         y + height, 0.0f, 0.0f,
+                          x + width, y,          0.0f, 0.0f, x + width, y + height, 0.0f, 0.0f};
+  glUseProgram(program);
+  glEnable(GL_BLEND);
+  glUniformMatrix4fv(projectionAt, 1, GL_FALSE, projection);
+  glUniform3f(colorAt, color.x, color.y, color.z);
+  glUniform1f(alphaAt, alpha);
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+  glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad, GL_STREAM_DRAW);
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
+  glBindTexture(GL_TEXTURE_2D, solidTexture);
+  glDrawArrays(GL_TRIANGLES, 0, 6);
+  glBindVertexArray(0);
+  glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+float TextRenderer::TextWidth(const std::string& text, float scale) const {
+  float width = 0.0f;
+  for (const char c : text) width = AdvancePen(Glyph(c), width, scale);
+  return width;
 }

@@ -38,7 +38,11 @@ class TextRenderer {
   void Initialize(const std::string& fontPath = kFontPath);
   /// Draws text at canvas pixel (x, y) (origin bottom left of the 1280 x 720 canvas); scale 1 is
   /// 48-pixel glyphs.
-  void RenderText(std::string text, float x, float y, float scale, Vec3 color);
+  void RenderText(std::string text, float x, float y, float scale, Vec3 color, float alpha = 1.0f);
+  /// A filled rectangle with its lower left corner at canvas pixel (x, y).
+  void RenderBox(float x, float y, float width, float height, Vec3 color, float alpha = 1.0f);
+  /// The width of text drawn at that scale.
+  float TextWidth(const std::string& text, float scale) const;
 
   /// The glyph of c, or an all-zero one when it has none.
   const Character& Glyph(char c) const;
@@ -53,6 +57,9 @@ class TextRenderer {
  private:
   GLint projectionAt = -1;
   GLint colorAt = -1;
+  GLint alphaAt = -1;
+  /// One fully covered texel: a box is a glyph quad that samples only it.
+  GLuint solidTexture = 0;
   /// The string being drawn: its quads and each quad's glyph texture (storage reused).
   std::vector<float> vertices;
   std::vector<std::uint32_t> glyphTextures;
