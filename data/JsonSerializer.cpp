@@ -71,9 +71,23 @@ bool JsonSerializer::Open(const std::string& name) {
   return true;
 }
 
-bool JsonSerializer::OpenForWrite(const std::string& name) {
+bool JsonSerializer::OpenPath(const std::string& filePath) {
   Close();
-  path = PathFor(name);
+  path = filePath;
+  file = std::fopen(path.c_str(), "r");
+  if (!file) {
+    std::cout << Printable(path) << ": cannot be opened (" << std::strerror(errno) << ")"
+              << std::endl;
+    return false;
+  }
+  return true;
+}
+
+bool JsonSerializer::OpenForWrite(const std::string& name) { return OpenPathForWrite(PathFor(name)); }
+
+bool JsonSerializer::OpenPathForWrite(const std::string& filePath) {
+  Close();
+  path = filePath;
   tempPath = path + ".saving";
   lastWriteOk = false;
   badTextSeen = false;

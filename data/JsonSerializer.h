@@ -42,6 +42,9 @@ class JsonSerializer : public Serializer {
 
   bool Open(const std::string& name);
   bool OpenForWrite(const std::string& name);
+  /// The same for a file given by its whole path (the user's folders, scratch files).
+  bool OpenPath(const std::string& filePath);
+  bool OpenPathForWrite(const std::string& filePath);
   bool Parse() override;
   /// Closes the file once. After a write, the temporary file replaces the target only when the
   /// root object was ended and every byte reached the disk; otherwise one line names the file

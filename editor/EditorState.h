@@ -23,6 +23,12 @@ struct OverlayRect {
 };
 
 struct EditorState {
+  // The level being edited: its name (empty before any load or save), and whether the overlay
+  // changed it since it was last loaded or saved: every change the history records (done,
+  // undone or redone) sets it, a save or load clears it.
+  std::string levelName;
+  bool unsavedChanges = false;
+
   // The create-object window.
   FileExplorer fileExplorer;
   char textureNameBuffer[128] = {};
