@@ -82,6 +82,28 @@ class PrivateDisplay {
   pid_t pid = -1;
 };
 
+/// The user's folders (settings, the editor's scratch and autosave files) point into a fresh
+/// folder of this program's own, removed at exit: no test reads or changes the real user's files,
+/// and test programs running side by side never share one.
+class PrivateUserFolders {
+ public:
+  PrivateUserFolders() {
+    char made[] = "/tmp/critter-tests-XXXXXX";
+    if (!mkdtemp(made)) return;
+    base = made;
+    setenv("XDG_CONFIG_HOME", (base + "/config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (base + "/data").c_str(), 1);
+  }
+  ~PrivateUserFolders() {
+    if (base.empty()) return;
+    const std::string remove = "rm -rf '" + base + "'";
+    if (std::system(remove.c_str()) != 0) std::printf("%s was left behind\n", base.c_str());
+  }
+
+ private:
+  std::string base;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -91,5 +113,6 @@ int main(int argc, char** argv) {
   RegisterTestTypes();
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
   PrivateDisplay display;
+  PrivateUserFolders folders;
   return RUN_ALL_TESTS();
 }
