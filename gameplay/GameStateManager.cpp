@@ -7,6 +7,7 @@
 #include "engine/Messages.h"
 #include "gameplay/GameFlags.h"
 #include "gameplay/MenuInput.h"
+#include "gameplay/OptionComponent.h"
 #include "gameplay/ScreenObjects.h"
 #include "objects/GameObject.h"
 #include "objects/MatchEnd.h"
@@ -71,6 +72,23 @@ void GameStateManager::LoadScreen(std::int32_t id) {
       break;
     default:
       break;
+  }
+}
+
+void GameStateManager::ReturnFromControls() {
+  controlsOpen = 0;
+  Message show(MSG_SHOW_OPTIONS);
+  Engine::Deliver("GameObjectManager", &show);
+  // The highlight comes back on the item that opened the page.
+  optionItems.DropDead();
+  for (int i = 0; i < static_cast<int>(optionItems.size()); ++i) {
+    GameObject* item = optionItems.Live(i);
+    auto* option = item ? dynamic_cast<OptionComponent*>(item->GetComponent(COMPONENT_OPTION))
+                        : nullptr;
+    if (!option || option->menuType != OPTION_CONTROLS) continue;
+    if (GameObject* old = optionItems.Live(optionsIndex)) ShowFrame(old, BaseFrame(old, MenuKind::kOption));
+    optionsIndex = i;
+    break;
   }
 }
 
@@ -200,6 +218,13 @@ Message* GameStateManager::HandleMessage(Message* message) {
       break;
     case MSG_REGISTER_OPTION_ITEM:
       if (auto* item = As<SendGameObject>(message)) optionItems.Add(item->object);
+      controlsOpen = 0;  // a screen's items register afresh: no page is open over them
+      break;
+    case MSG_SHOW_CONTROLS:
+      controlsOpen = 1;
+      break;
+    case MSG_HIDE_CONTROLS:
+      if (controlsOpen) ReturnFromControls();
       break;
     case MSG_REGISTER_MENU_ITEM_B:
       if (auto* item = As<SendGameObject>(message)) mainConfirmItems.Add(item->object);

@@ -123,6 +123,8 @@ class GameStateManager : public System {
   std::vector<MenuList> levelGrid;
   MenuList optionItems;
   std::int32_t optionsIndex = 0;
+  /// The controls page is open over the options: their items are hidden and not navigated.
+  std::uint8_t controlsOpen = 0;
   GameObject* gridSelection = nullptr;
   std::int32_t gridRow = 0;
   std::int32_t gridColumn = 0;
@@ -162,6 +164,8 @@ class GameStateManager : public System {
   void GoToCharacterSelect();
   void ResetPauseMenu();
   void ResetMenuCursor();
+  /// The controls page closed: the options show again, highlighted on "Controls".
+  void ReturnFromControls();
   void StepCursor(int player, int step);
   void ToggleLock(int player);
   void RespawnPlayers();

@@ -52,6 +52,20 @@ TEST(Lettering, WidthsAddUpAndFitShrinksOnlyWhenNeeded) {
   EXPECT_NEAR(font.width("AB", font.fit("AB", 40.0f, one * 0.5f)), one * 0.5f, 0.01f);
 }
 
+// The size of the first frame an animation file gives ("label = x y w h"); zero when none.
+void firstFrameSize(const std::string& path, int& w, int& h) {
+  std::ifstream in(path);
+  std::string line;
+  w = h = 0;
+  while (std::getline(in, line)) {
+    const auto equals = line.find('=');
+    if (equals == std::string::npos) continue;
+    std::istringstream numbers(line.substr(equals + 1));
+    int x = 0, y = 0;
+    if (numbers >> x >> y >> w >> h) return;
+  }
+}
+
 int animationFrames(const std::string& path) {
   std::ifstream in(path);
   int n = 0;
@@ -60,13 +74,16 @@ int animationFrames(const std::string& path) {
   return n;
 }
 
-// The frames an animated item shows: 0 to 2 for buttons, 0 to 5 for the option switches, the
-// portraits eight and the opening picture two. Pages and panels have one picture; the frames the
-// mouse asks of them are ignored.
+// The frames an animated item shows: 0 to 2 for buttons, three per value for the option rows
+// (two values of a switch, eleven of a volume, three of the rounds), the portraits eight and the
+// opening picture two. Pages and panels have one picture; the frames the mouse asks of them are
+// ignored.
 int framesNeeded(const std::string& name, const std::string& component, int menuType) {
   if (name == "P1Select" || name == "P2Select") return 8;
   if (name == "MenuBG") return 2;
   if (component == "OptionComponent" && (menuType == 1 || menuType == 2)) return 6;
+  if (component == "OptionComponent" && (menuType == 4 || menuType == 5)) return 33;
+  if (component == "OptionComponent" && menuType == 6) return 9;
   return 3;
 }
 
@@ -101,14 +118,15 @@ TEST(MenuArt, EveryMenuPictureOfTheLevelFilesFitsItsObject) {
       int w = 0, h = 0, channels = 0;
       ASSERT_TRUE(stbi_info(sprite.c_str(), &w, &h, &channels)) << sprite;
       const std::string animation = (*model)["Animate Path"].GetString();
-      int frames = 1;
       if (animation != "0") {
-        frames = animationFrames(animation);
-        EXPECT_GE(frames, framesNeeded(name, component, menuType)) << animation;
+        EXPECT_GE(animationFrames(animation), framesNeeded(name, component, menuType)) << animation;
+        // Long sheets are laid out in rows: the frame's own size counts.
+        firstFrameSize(animation, w, h);
+        ASSERT_GT(w * h, 0) << animation;
       }
       const float sx = object["Scale"][0].GetFloat();
       const float sy = object["Scale"][1].GetFloat();
-      const float aspect = (static_cast<float>(w) / static_cast<float>(frames)) / static_cast<float>(h);
+      const float aspect = static_cast<float>(w) / static_cast<float>(h);
       EXPECT_NEAR(aspect, (sx * 64.0f) / (sy * 36.0f), 0.01f * aspect) << sprite;
       ++checked;
     }
