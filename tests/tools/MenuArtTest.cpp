@@ -3,7 +3,9 @@
 // aspect (so nothing is squashed on screen).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -132,6 +134,51 @@ TEST(MenuArt, EveryMenuPictureOfTheLevelFilesFitsItsObject) {
     }
   }
   EXPECT_GT(checked, 100);
+}
+
+// Every value of an option row has looks of its own: the normal frames of two values differ
+// (the slider's knob, the chosen round, the switch's pill), and so do the three looks of one.
+TEST(MenuArt, EachValueOfAnOptionRowLooksDifferent) {
+  const struct {
+    const char* name;
+    int values;
+  } rows[] = {{"SoundSwitch", 2}, {"FullScreenSwitch", 2}, {"MusicVolume", 11}, {"EffectsVolume", 11}, {"RoundsChoice", 3}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string texture = std::string("Source Files/Assets/Textures/Menus/") + row.name + ".png";
+    std::ifstream animation(std::string("Source Files/Assets/Animations/Menus/") + row.name + ".txt");
+    std::vector<std::vector<int>> rects;
+    std::string line;
+    while (std::getline(animation, line)) {
+      std::istringstream numbers(line.substr(line.find('=') + 1));
+      std::vector<int> r(4);
+      if (numbers >> r[0] >> r[1] >> r[2] >> r[3]) rects.push_back(r);
+    }
+    ASSERT_EQ(static_cast<int>(rects.size()), row.values * 3);
+    int w = 0, h = 0, n = 0;
+    stbi_uc* pixels = stbi_load(texture.c_str(), &w, &h, &n, 4);
+    ASSERT_NE(pixels, nullptr) << texture;
+    // Pixels that differ by more than a little between two frames.
+    auto differing = [&](const std::vector<int>& a, const std::vector<int>& b) {
+      int count = 0;
+      for (int y = 0; y < a[3]; ++y) {
+        for (int x = 0; x < a[2]; ++x) {
+          const stbi_uc* p = pixels + 4 * ((a[1] + y) * w + a[0] + x);
+          const stbi_uc* q = pixels + 4 * ((b[1] + y) * w + b[0] + x);
+          int d = 0;
+          for (int k = 0; k < 4; ++k) d = std::max(d, std::abs(static_cast<int>(p[k]) - static_cast<int>(q[k])));
+          count += d > 24;
+        }
+      }
+      return count;
+    };
+    for (int v = 0; v + 1 < row.values; ++v) {
+      EXPECT_GT(differing(rects[3 * v], rects[3 * (v + 1)]), 200) << "values " << v << " and " << v + 1;
+    }
+    EXPECT_GT(differing(rects[0], rects[1]), 2000) << "normal and highlighted";
+    EXPECT_GT(differing(rects[0], rects[2]), 2000) << "normal and pressed";
+    stbi_image_free(pixels);
+  }
 }
 
 }  // namespace
