@@ -86,7 +86,9 @@ void GameStateManager::ReturnFromControls() {
     auto* option = item ? dynamic_cast<OptionComponent*>(item->GetComponent(COMPONENT_OPTION))
                         : nullptr;
     if (!option || option->menuType != OPTION_CONTROLS) continue;
-    if (GameObject* old = optionItems.Live(optionsIndex)) ShowFrame(old, BaseFrame(old, MenuKind::kOption));
+    if (GameObject* old = optionItems.Live(optionsIndex)) {
+      ShowFrame(old, BaseFrame(old, MenuKind::kOption));
+    }
     optionsIndex = i;
     break;
   }
