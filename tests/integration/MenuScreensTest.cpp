@@ -141,6 +141,15 @@ TEST_F(MenuScreensTest, FromTheOpeningPictureToAPausedMatch) {
   EXPECT_TRUE(Green(GraphicsScene::WorldPixel(image, -2.4f, 3.8f))) << "resume, highlighted";
   EXPECT_GT(CountAround(image, 0.0f, 7.0f, 3.0f, 0.8f, [](const Rgb& c) { return c.r > 120 && c.g > 110 && c.b < c.g - 20; }), 1000)
       << "the yellow title";
+
+  // The options from the pause menu: the same panel and rows over the shaded arena.
+  Choose(VK_DOWN);
+  Choose(VK_RETURN);
+  image = Capture("paused_options");
+  EXPECT_GT(CountAround(image, -7.5f, 1.5f, 1.0f, 0.5f, Paper), 3000) << "the options panel";
+  EXPECT_GT(CountAround(image, -4.0f, 1.2f, 1.2f, 0.3f, [](const Rgb& c) { return c.g > c.r + 40 && c.b > c.r + 30; }), 500)
+      << "the music row";
+  EXPECT_GT(CountAround(image, 3.1f, 2.9f, 0.6f, 0.2f, Green), 300) << "sound on";
 }
 
 TEST_F(MenuScreensTest, TheOptionsPanelShowsEveryRowWithItsValue) {
