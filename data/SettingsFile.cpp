@@ -364,9 +364,10 @@ SettingsRead ReadSettingsText(const std::string& text, const std::string& where,
   rapidjson::Document document;
   document.Parse<kParseFlags>(text.data(), text.size());
   if (document.HasParseError()) {
-    std::cout << shown << ": is not JSON (" << rapidjson::GetParseError_En(document.GetParseError())
-              << " at byte " << document.GetErrorOffset() << "); using the default settings"
-              << std::endl;
+    std::string error = rapidjson::GetParseError_En(document.GetParseError());
+    if (!error.empty() && error.back() == '.') error.pop_back();
+    std::cout << shown << ": is not JSON (" << error << " at byte " << document.GetErrorOffset()
+              << "); using the default settings" << std::endl;
     return result;
   }
   if (!document.IsObject()) {

@@ -245,6 +245,10 @@ TEST_F(KeptSettings, TheHarnessesUsualGamesNeitherReadNorWriteTheFile) {
   h.TapKey(VK_F11);
   h.Step(5);
   EXPECT_TRUE(CurrentSettings().fullScreen) << "the record still follows the window";
+  Message toggle(MSG_TOGGLE_FULLSCREEN);  // as the options page's switch asks
+  h.engine().SendToSystem("Windows", &toggle);
+  h.Step();
+  EXPECT_FALSE(CurrentSettings().fullScreen);
   EXPECT_EQ(Slurp(path), kept);
 }
 
