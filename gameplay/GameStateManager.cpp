@@ -39,6 +39,7 @@ T* As(Message* message) {
 void GameStateManager::Initialize() {
   LoadLevelFile("Opening");
   levelGrid.assign(2, MenuList());
+  StartWithLastControls();
 }
 
 void GameStateManager::LoadScreen(std::int32_t id) {
@@ -63,6 +64,7 @@ void GameStateManager::LoadScreen(std::int32_t id) {
       InitializeComponents();
       break;
     case 20:
+      StartAtLastLevel();
       for (MenuList& row : levelGrid) row.Clear();
       LoadLevelFile("Level_Select");
       InitializeComponents();
@@ -123,6 +125,7 @@ void GameStateManager::GoToCharacterSelect() {
   optionItems.Clear();
   CurrentGameFlags().selectedLevel = 0;
   LoadScreen(0);
+  StartAtLastAnimals();
   state = STATE_CHARACTER_SELECT;
 }
 
@@ -181,7 +184,10 @@ Message* GameStateManager::HandleMessage(Message* message) {
       StepCursor(1, 1);
       break;
     case MSG_CHANGE_STATE:
-      if (auto* value = As<SendInt>(message)) ChangeState(value->value);
+      if (auto* value = As<SendInt>(message)) {
+        if (state == STATE_LEVEL_SELECT) KeepLevel(value->value);
+        ChangeState(value->value);
+      }
       break;
     case MSG_QUERY_BOTH_READY:
       if (auto* reply = As<SendBool>(message)) reply->value = SideReady(0) && SideReady(1);
