@@ -4,10 +4,10 @@
 #include <string>
 
 #include "data/JsonSerializer.h"
+#include "editor/EditorEdits.h"
 #include "editor/EditorPanels.h"
 #include "editor/EditorState.h"
 #include "editor/EditorWidgets.h"
-#include "editor/EditorEdits.h"
 #include "editor/LevelStep.h"
 #include "engine/Engine.h"
 #include "objects/GameObjectFactory.h"
@@ -42,8 +42,10 @@ void SendLevelMessage(LevelAction action, const std::string& name) {
   // The players come back at the new level's spawn points.
   Message respawn(MSG_RESPAWN_PLAYERS);
   Engine::Deliver("GameStateManager", &respawn);
-  // Undo brings the level back that was there before the load.
+  // Undo brings the level back that was there before the load; the level just loaded is the
+  // file's, with nothing unsaved.
   RecordEdit(state, LoadStep(std::move(before), TakeLevelSnapshot(name)));
+  state.unsavedChanges = false;
 }
 
 /// The save or load popup: a name field, the action's button and "Cancel". A refused name keeps
