@@ -4,9 +4,11 @@
 #include <string>
 
 #include "data/JsonSerializer.h"
+#include "editor/EditorEdits.h"
 #include "editor/EditorPanels.h"
 #include "editor/EditorState.h"
 #include "editor/EditorWidgets.h"
+#include "editor/LevelStep.h"
 #include "engine/Engine.h"
 #include "objects/GameObjectFactory.h"
 
@@ -33,11 +35,17 @@ void SendLevelMessage(LevelAction action, const std::string& name) {
     Engine::Deliver("Factory", &save);
     return;
   }
+  EditorState& state = CurrentEditorState();
+  LevelSnapshot before = TakeLevelSnapshot(state.levelName);
   LoadLevel load(name);
   Engine::Deliver("Factory", &load);
   // The players come back at the new level's spawn points.
   Message respawn(MSG_RESPAWN_PLAYERS);
   Engine::Deliver("GameStateManager", &respawn);
+  // Undo brings the level back that was there before the load; the level just loaded is the
+  // file's, with nothing unsaved.
+  RecordEdit(state, LoadStep(std::move(before), TakeLevelSnapshot(name)));
+  state.unsavedChanges = false;
 }
 
 /// The save or load popup: a name field, the action's button and "Cancel". A refused name keeps
@@ -94,6 +102,8 @@ void DrawMainMenuBar(EditorState& state) {
       NoteItem("Exit");
       ImGui::EndMenu();
     }
+    DrawEditMenu(state);
+    DrawSnapControls(state);
     ImGui::EndMainMenuBar();
   }
   LevelPopup(state, "Save File", "Save", state.saveDialogOpen, LevelAction::kSave);

@@ -10,13 +10,12 @@
 #include "objects/GameObject.h"
 #include "objects/LevelComponentKinds.h"
 
-namespace {
-// What the character files provide is not saved with a level.
 bool WrittenWithLevel(const std::string& listName) {
   return listName != "PlayerFactory" && listName != "HPFactory" &&
          listName != "ProjectilesFactory" && listName != "ProjFactory";
 }
 
+namespace {
 void WriteComponent(JsonSerializer& out, GameComponent* component) {
   const std::string name = component->GetName();
   // Components a level file has no kind for are not written.
@@ -28,7 +27,9 @@ void WriteComponent(JsonSerializer& out, GameComponent* component) {
   out.EndObject();
 }
 
-void WriteObject(JsonSerializer& out, GameObject& object) {
+}  // namespace
+
+void WriteLevelObject(JsonSerializer& out, GameObject& object) {
   out.StartObject();
   out.WriteKey("Type");
   out.WriteInt(object.type);
@@ -52,29 +53,49 @@ void WriteObject(JsonSerializer& out, GameObject& object) {
   out.EndArray();
   out.EndObject();
 }
-}  // namespace
 
-bool WriteLevel(JsonSerializer& serializer, const std::string& name) {
-  GetObjectMap request;
-  Engine::Deliver("GameObjectManager", &request);
-  if (!request.objectMap) {
-    std::cout << JsonSerializer::PathFor(name)
-              << ": no object manager to save from; the file is unchanged" << std::endl;
-    return false;
-  }
-  if (!serializer.OpenForWrite(name)) return false;
+namespace {
+void WriteDocument(JsonSerializer& serializer, const ObjectMap& objects) {
   serializer.BeginWrite();
   serializer.StartObject();
   serializer.WriteKey("BUFFPATTERNS");
   serializer.WriteInt(CurrentBuffPatterns().current);
   serializer.WriteKey("OBJECTS");
   serializer.StartArray();
-  for (auto& entry : *request.objectMap) {
+  for (auto& entry : objects) {
     if (!entry.second || !WrittenWithLevel(entry.first)) continue;
-    for (GameObject* object : *entry.second) WriteObject(serializer, *object);
+    for (GameObject* object : *entry.second) WriteLevelObject(serializer, *object);
   }
   serializer.EndArray();
   serializer.EndObject();
+}
+
+ObjectMap* LiveObjects() {
+  GetObjectMap request;
+  Engine::Deliver("GameObjectManager", &request);
+  return request.objectMap;
+}
+}  // namespace
+
+bool WriteLevel(JsonSerializer& serializer, const std::string& name) {
+  ObjectMap* objects = LiveObjects();
+  if (!objects) {
+    std::cout << JsonSerializer::PathFor(name)
+              << ": no object manager to save from; the file is unchanged" << std::endl;
+    return false;
+  }
+  if (!serializer.OpenForWrite(name)) return false;
+  WriteDocument(serializer, *objects);
   serializer.Close();
   return serializer.LastWriteSucceeded();
+}
+
+std::string LevelText() {
+  ObjectMap* objects = LiveObjects();
+  if (!objects) return std::string();
+  JsonSerializer serializer;
+  if (!serializer.OpenMemoryForWrite()) return std::string();
+  WriteDocument(serializer, *objects);
+  serializer.Close();
+  return serializer.WrittenText();
 }
