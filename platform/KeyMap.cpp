@@ -1,5 +1,7 @@
 #include "platform/KeyMap.h"
 
+#include <SDL_keyboard.h>
+
 #include "platform/VirtualKeys.h"
 
 namespace {
@@ -67,4 +69,18 @@ SDL_Scancode VirtualKeyToScancode(std::uint8_t vk) {
     if (ScancodeToVirtualKey(scancode) == vk) return scancode;
   }
   return SDL_SCANCODE_UNKNOWN;
+}
+
+std::string VirtualKeyName(std::uint8_t vk) {
+  // The pairs share one code, so their names drop the side SDL gives them.
+  switch (vk) {
+    case VK_SHIFT: return "Shift";
+    case VK_CONTROL: return "Ctrl";
+    case VK_MENU: return "Alt";
+    case VK_RETURN: return "Enter";
+    default: break;
+  }
+  const SDL_Scancode scancode = VirtualKeyToScancode(vk);
+  const char* name = scancode == SDL_SCANCODE_UNKNOWN ? "" : SDL_GetScancodeName(scancode);
+  return name && *name ? std::string(name) : std::string("-");
 }
