@@ -11,7 +11,7 @@ bool operator==(const BindingCell& a, const BindingCell& b) {
 std::string RefusedKeyReason(std::uint8_t vk) {
   switch (vk) {
     case VK_ESCAPE: return "Esc pauses the match";
-    case VK_RETURN: return "Enter is the menus' key";
+    case VK_RETURN: return "Enter is kept for the menus";
     case VK_F2: return "F2 opens the level editor";
     case VK_F5: return "F5 switches the under-water rules";
     case VK_F11: return "F11 switches full screen";
@@ -19,7 +19,7 @@ std::string RefusedKeyReason(std::uint8_t vk) {
     case 'N': return "N switches the power-up period";
     default: break;
   }
-  if (vk <= VK_MBUTTON) return "the mouse buttons are the menus'";
+  if (vk <= VK_MBUTTON) return "The mouse buttons are kept for the menus";
   return {};
 }
 

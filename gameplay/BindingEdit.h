@@ -17,7 +17,7 @@ struct BindingCell {
 
 bool operator==(const BindingCell& a, const BindingCell& b);
 
-/// Why the key cannot be a player's key ("Enter is the menus' key"), or empty when it can.
+/// Why the key cannot be a player's key ("Enter is kept for the menus"), or empty when it can.
 std::string RefusedKeyReason(std::uint8_t vk);
 
 /// The key code or pad input the cell holds.

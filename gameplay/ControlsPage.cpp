@@ -92,7 +92,7 @@ void SetNote(ControlsPageState& page, std::string note, bool warning = false) {
 std::string PlayerName(int player) { return player == 0 ? "player 1" : "player 2"; }
 
 std::string Describe(const BindingCell& cell) {
-  return PlayerName(cell.player) + "'s " + ActionName(cell.action);
+  return PlayerName(cell.player) + " " + ActionName(cell.action);
 }
 
 void Changed() { Announce(MSG_SETTINGS_CHANGED); }
@@ -112,8 +112,8 @@ void Offer(ControlsPageState& page, std::int32_t value) {
     page.clashValue = value;
     page.clashOther = other;
     Enter(page, ControlsMode::kClash);
-    SetNote(page, BindingName(cell, value) + " is " + Describe(other) +
-                      ": Enter or A swaps, Esc or B keeps the old one",
+    SetNote(page, BindingName(cell, value) + " is already " + Describe(other) +
+                      ": Enter or A swaps them - Esc or B keeps the old one",
             true);
     return;
   }
@@ -138,7 +138,7 @@ void Choose(ControlsPageState& page) {
   const BindingCell cell = CellAt(page.row, page.column);
   if (cell.pad) {
     Enter(page, ControlsMode::kWaitPad);
-    SetNote(page, "Press a pad button, the trigger or the stick for " + Describe(cell) +
+    SetNote(page, "Press a pad button or push the trigger or stick for " + Describe(cell) +
                       " (Esc or Start cancels)");
   } else {
     // Keys already down are not the answer: only a press that starts from now on is.

@@ -51,12 +51,17 @@ void AddBox(OverlayLayer& layer, const CanvasRect& rect, const Colour& colour) {
   layer.boxes.push_back(box);
 }
 
-void AddText(OverlayLayer& layer, const std::string& text, float x, float top, float scale,
+/// A capital's height at scale 1 (48-pixel glyphs), in canvas pixels.
+constexpr float kCapitalHeight = 36.0f;
+
+/// A line whose capitals stand centred on middle: the renderer puts the capitals' foot at the
+/// line's y.
+void AddText(OverlayLayer& layer, const std::string& text, float x, float middle, float scale,
              const Colour& colour, bool centred) {
   OverlayText line;
   line.text = text;
   line.x = x;
-  line.y = top;
+  line.y = middle - kCapitalHeight * scale / 2;
   line.scale = scale;
   line.centred = centred;
   Paint(line.rgba, colour);
@@ -122,12 +127,12 @@ void DrawControlsPage(const ControlsPageState& page, const Settings& settings) {
   layer.texts.clear();
   AddBox(layer, {0.0f, 0.0f, 1280.0f, 720.0f}, kBackdrop);
 
-  AddText(layer, "Controls", 640.0f, 690.0f, 0.9f, kWhite, true);
+  AddText(layer, "Controls", 640.0f, 665.0f, 0.9f, kWhite, true);
   for (int player = 0; player < 2; ++player) {
     const float middle = kColumnX[2 * player] + kCellWidth + 5.0f;
-    AddText(layer, player == 0 ? "Player 1" : "Player 2", middle, 625.0f, 0.55f, kHeading, true);
+    AddText(layer, player == 0 ? "Player 1" : "Player 2", middle, 615.0f, 0.55f, kHeading, true);
     for (int pad = 0; pad < 2; ++pad) {
-      AddText(layer, pad ? "Pad" : "Key", kColumnX[2 * player + pad] + kCellWidth / 2, 590.0f,
+      AddText(layer, pad ? "Pad" : "Key", kColumnX[2 * player + pad] + kCellWidth / 2, 582.0f,
               0.38f, kHeading, true);
     }
   }
@@ -135,24 +140,24 @@ void DrawControlsPage(const ControlsPageState& page, const Settings& settings) {
   for (int row = 0; row < kControlsRowCount; ++row) {
     if (row < kPlayerActionCount) {
       const CanvasRect first = ControlsCellRect(row, 0);
-      AddText(layer, ActionName(row), kLabelX, first.y + first.height - 12.0f, 0.48f, kWhite,
+      AddText(layer, ActionName(row), kLabelX, first.y + first.height / 2, 0.48f, kWhite,
               false);
       for (int column = 0; column < kControlsColumnCount; ++column) {
         const CanvasRect rect = ControlsCellRect(row, column);
         const bool highlighted = page.row == row && page.column == column;
         DrawCell(layer, rect, highlighted, IsClashCell(page, row, column));
         AddText(layer, CellText(page, settings, row, column), rect.x + rect.width / 2,
-                rect.y + rect.height - 12.0f, 0.45f, kWhite, true);
+                rect.y + rect.height / 2, 0.45f, kWhite, true);
       }
     } else {
       const CanvasRect rect = ControlsCellRect(row, 0);
       DrawCell(layer, rect, page.row == row, false);
       AddText(layer, row == kControlsBackRow ? "Back" : "Defaults", rect.x + rect.width / 2,
-              rect.y + rect.height - 12.0f, 0.5f, kWhite, true);
+              rect.y + rect.height / 2, 0.5f, kWhite, true);
     }
   }
 
   if (!page.note.empty()) {
-    AddText(layer, page.note, 640.0f, 228.0f, 0.4f, page.noteIsWarning ? kWarning : kWhite, true);
+    AddText(layer, page.note, 640.0f, 222.0f, 0.4f, page.noteIsWarning ? kWarning : kWhite, true);
   }
 }

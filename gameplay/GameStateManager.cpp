@@ -123,7 +123,8 @@ Message* GameStateManager::HandleMessage(Message* message) {
   if (!message) return message;
   switch (message->id) {
     case MSG_SHOW_CONTROLS:
-      OpenControlsPage();
+      // Over a running match the players would fight under the page.
+      if (state != STATE_MATCH || paused) OpenControlsPage();
       break;
     case MSG_TOGGLE_PAUSE:
       if (state == STATE_MATCH) SetPaused(!paused);

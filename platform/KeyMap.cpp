@@ -2,6 +2,8 @@
 
 #include <SDL_keyboard.h>
 
+#include <array>
+
 #include "platform/VirtualKeys.h"
 
 namespace {
@@ -80,7 +82,15 @@ std::string VirtualKeyName(std::uint8_t vk) {
     case VK_RETURN: return "Enter";
     default: break;
   }
-  const SDL_Scancode scancode = VirtualKeyToScancode(vk);
+  // The reverse search runs over every scancode, so it runs once per code.
+  static const std::array<SDL_Scancode, 256> kScancodes = [] {
+    std::array<SDL_Scancode, 256> table{};
+    for (int code = 0; code < 256; ++code) {
+      table[code] = VirtualKeyToScancode(static_cast<std::uint8_t>(code));
+    }
+    return table;
+  }();
+  const SDL_Scancode scancode = kScancodes[vk];
   const char* name = scancode == SDL_SCANCODE_UNKNOWN ? "" : SDL_GetScancodeName(scancode);
   return name && *name ? std::string(name) : std::string("-");
 }

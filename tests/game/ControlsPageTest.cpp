@@ -185,7 +185,7 @@ TEST_F(ControlsPage, AKeyPlayerTwoUsesShowsTheClashAndEnterSwapsTheTwo) {
   ASSERT_EQ(page().mode, ControlsMode::kClash);
   EXPECT_EQ(page().clashOther, (BindingCell{1, kActionJump, false}));
   EXPECT_TRUE(page().noteIsWarning);
-  EXPECT_NE(page().note.find("player 2's Jump"), std::string::npos) << page().note;
+  EXPECT_NE(page().note.find("player 2 Jump"), std::string::npos) << page().note;
   EXPECT_EQ(bindings(0).keys[kActionJump], 'W') << "nothing changes before the answer";
   EXPECT_EQ(bindings(1).keys[kActionJump], VK_UP);
   EXPECT_EQ(counter->changes, 0);
