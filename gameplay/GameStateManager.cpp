@@ -121,11 +121,9 @@ void GameStateManager::RegisterLevelButton(Message* message) {
 
 Message* GameStateManager::HandleMessage(Message* message) {
   if (!message) return message;
+  // The controls page opens over a menu; over a running match the players would fight under it.
+  if (message->id == MSG_SHOW_CONTROLS && (state != STATE_MATCH || paused)) OpenControlsPage();
   switch (message->id) {
-    case MSG_SHOW_CONTROLS:
-      // Over a running match the players would fight under the page.
-      if (state != STATE_MATCH || paused) OpenControlsPage();
-      break;
     case MSG_TOGGLE_PAUSE:
       if (state == STATE_MATCH) SetPaused(!paused);
       break;
