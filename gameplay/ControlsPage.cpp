@@ -316,9 +316,14 @@ void OpenControlsPage() {
 
 void CloseControlsPage() {
   if (!ControlsPageOpen()) return;
+  DismissControlsPage();
+  Announce(MSG_HIDE_CONTROLS);
+}
+
+void DismissControlsPage() {
+  if (!ControlsPageOpen()) return;
   ResetControlsPage();
   Tell("GameObjectManager", MSG_SHOW_OPTIONS);
-  Announce(MSG_HIDE_CONTROLS);
 }
 
 void ResetControlsPage() {

@@ -7,7 +7,8 @@
 // Enter (or A) swaps the two, Esc (or B) keeps the old binding. Every change goes to the
 // settings and is announced with MSG_SETTINGS_CHANGED.
 //
-// The page opens on MSG_SHOW_CONTROLS, from the main menu's options or a paused match's; while
+// The page opens on MSG_SHOW_CONTROLS, from the main menu's options or a paused match's, and
+// closes on MSG_HIDE_CONTROLS from anyone (it sends one itself when it closes); while
 // it shows (GameFlags::controlsPageOpen) the game state manager runs it instead of the menus, and
 // the option items are hidden so no click lands on them.
 #include <cstdint>
@@ -77,6 +78,8 @@ bool ControlsPageOpen();
 void OpenControlsPage();
 /// Hides the page, shows the options again and broadcasts MSG_HIDE_CONTROLS.
 void CloseControlsPage();
+/// Hides the page and shows the options again, for a MSG_HIDE_CONTROLS someone else sent.
+void DismissControlsPage();
 /// The page closed and its state and layer gone, nothing sent (a new screen or engine).
 void ResetControlsPage();
 /// One frame of the open page: input, then its overlay layer.

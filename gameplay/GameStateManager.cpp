@@ -123,6 +123,7 @@ Message* GameStateManager::HandleMessage(Message* message) {
   if (!message) return message;
   // The controls page opens over a menu; over a running match the players would fight under it.
   if (message->id == MSG_SHOW_CONTROLS && (state != STATE_MATCH || paused)) OpenControlsPage();
+  if (message->id == MSG_HIDE_CONTROLS) DismissControlsPage();
   switch (message->id) {
     case MSG_TOGGLE_PAUSE:
       if (state == STATE_MATCH) SetPaused(!paused);

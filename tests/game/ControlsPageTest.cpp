@@ -270,6 +270,23 @@ TEST_F(ControlsPage, DefaultsRestoresBothPlayersAndBackCloses) {
   EXPECT_EQ(states().menuScreen, MENU_OPTIONS) << "Enter's release acted on the page only";
 }
 
+TEST_F(ControlsPage, AHideBroadcastClosesThePageAndAPlayingMatchOpensNone) {
+  ToMainOptions();
+  OpenPage();
+  Message hide(MSG_HIDE_CONTROLS);
+  h.engine().Broadcast(&hide);
+  EXPECT_FALSE(ControlsPageOpen());
+  EXPECT_TRUE(OverlayNamed("controls").boxes.empty());
+  for (int type : {0, 1, 2}) EXPECT_TRUE(Visible(ItemOf(h, COMPONENT_OPTION, type)));
+
+  ChooseLevel(h, 1);
+  WaitForCountdown(h);
+  Message show(MSG_SHOW_CONTROLS);
+  h.engine().Broadcast(&show);
+  h.Step();
+  EXPECT_FALSE(ControlsPageOpen()) << "nobody sets keys under a running fight";
+}
+
 TEST_F(ControlsPage, APadCellBindsThePadButtonPressedNext) {
   const int pad = h.AttachPad();
   ToMainOptions();
