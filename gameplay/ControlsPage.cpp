@@ -332,6 +332,29 @@ void ResetControlsPage() {
   ClearOverlay(kControlsLayer);
 }
 
+void ControlsPageHears(std::int32_t messageId, bool mayOpen) {
+  switch (messageId) {
+    case MSG_SHOW_CONTROLS:
+      if (mayOpen) OpenControlsPage();
+      break;
+    case MSG_HIDE_CONTROLS:
+      DismissControlsPage();
+      break;
+    case MSG_GOTO_MAIN_MENU:
+    case MSG_GOTO_CHARACTER_SELECT:
+    case MSG_CHANGE_STATE:
+    case MSG_START_MATCH:
+    case MSG_REGISTER_OPTION_ITEM:
+    case MSG_TOGGLE_PAUSE:
+    case MSG_UNPAUSE:
+      // The options it covered are gone or no longer on show: nothing to give back.
+      if (ControlsPageOpen()) ResetControlsPage();
+      break;
+    default:
+      break;
+  }
+}
+
 void RunControlsPage() {
   if (!ControlsPageOpen()) return;
   ControlsPageState& page = CurrentControlsPage();

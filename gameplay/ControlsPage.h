@@ -82,6 +82,10 @@ void CloseControlsPage();
 void DismissControlsPage();
 /// The page closed and its state and layer gone, nothing sent (a new screen or engine).
 void ResetControlsPage();
+/// A message to the game state manager as the page hears it: a show opens the page (when
+/// mayOpen), a hide from anyone closes it, and a new screen or a match that plays on again takes
+/// it away with the screen it was opened over.
+void ControlsPageHears(std::int32_t messageId, bool mayOpen);
 /// One frame of the open page: input, then its overlay layer.
 void RunControlsPage();
 

@@ -122,8 +122,7 @@ void GameStateManager::RegisterLevelButton(Message* message) {
 Message* GameStateManager::HandleMessage(Message* message) {
   if (!message) return message;
   // The controls page opens over a menu; over a running match the players would fight under it.
-  if (message->id == MSG_SHOW_CONTROLS && (state != STATE_MATCH || paused)) OpenControlsPage();
-  if (message->id == MSG_HIDE_CONTROLS) DismissControlsPage();
+  ControlsPageHears(message->id, state != STATE_MATCH || paused);
   switch (message->id) {
     case MSG_TOGGLE_PAUSE:
       if (state == STATE_MATCH) SetPaused(!paused);

@@ -68,6 +68,22 @@ class ControlsPage : public testing::Test {
     ASSERT_EQ(index, target);
   }
 
+  /// The options' highlight moved onto the item of that type, whichever way the options run:
+  /// down, or (when down moves nothing) right.
+  void ToOption(int menuType) {
+    const int target = IndexOf(states().optionItems, COMPONENT_OPTION, menuType);
+    ASSERT_GE(target, 0) << "no such option";
+    for (int i = 0; i < 12 && states().optionsIndex != target; ++i) {
+      const int before = states().optionsIndex;
+      h.TapKey(VK_DOWN);
+      h.Step(30);
+      if (states().optionsIndex != before) continue;
+      h.TapKey(VK_RIGHT);
+      h.Step(30);
+    }
+    ASSERT_EQ(states().optionsIndex, target);
+  }
+
   void Confirm(int screen) {
     h.PressKey(VK_RETURN);
     ASSERT_GE(StepUntil(h, [&] { return CurrentGameFlags().pressed[screen]; }, 60), 0);
@@ -173,7 +189,7 @@ TEST_F(ControlsPage, ANewJumpKeyJumpsAndTheOldOneNoLonger) {
   EXPECT_EQ(states().menuScreen, MENU_OPTIONS) << "back on the options it was opened from";
   EXPECT_EQ(states().paused, 1) << "Esc closed the page and did not resume";
   for (int type : {0, 1, 2}) EXPECT_TRUE(Visible(ItemOf(h, COMPONENT_OPTION, type)));
-  MoveTo(states().optionsIndex, IndexOf(states().optionItems, COMPONENT_OPTION, 0), VK_RIGHT);
+  ToOption(0);  // back
   Confirm(MENU_OPTIONS);
   ASSERT_EQ(states().menuScreen, MENU_ROOT);
   h.Step(40);
@@ -270,7 +286,7 @@ TEST_F(ControlsPage, DefaultsRestoresBothPlayersAndBackCloses) {
   EXPECT_EQ(states().menuScreen, MENU_OPTIONS) << "Enter's release acted on the page only";
 }
 
-TEST_F(ControlsPage, AHideBroadcastClosesThePageAndAPlayingMatchOpensNone) {
+TEST_F(ControlsPage, AHideBroadcastOrANewScreenClosesThePageAndAPlayingMatchOpensNone) {
   ToMainOptions();
   OpenPage();
   Message hide(MSG_HIDE_CONTROLS);
@@ -278,6 +294,14 @@ TEST_F(ControlsPage, AHideBroadcastClosesThePageAndAPlayingMatchOpensNone) {
   EXPECT_FALSE(ControlsPageOpen());
   EXPECT_TRUE(OverlayNamed("controls").boxes.empty());
   for (int type : {0, 1, 2}) EXPECT_TRUE(Visible(ItemOf(h, COMPONENT_OPTION, type)));
+
+  // A new screen takes the page away with the options it covered.
+  OpenPage();
+  SendBool again(MSG_GOTO_MAIN_MENU, true);
+  h.engine().SendToSystem("GameStateManager", &again);
+  EXPECT_FALSE(ControlsPageOpen());
+  EXPECT_TRUE(OverlayNamed("controls").boxes.empty());
+  h.Step(5);
 
   ChooseLevel(h, 1);
   WaitForCountdown(h);
