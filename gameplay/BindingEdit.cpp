@@ -72,7 +72,7 @@ const char* ActionName(int action) {
 }
 
 std::string BindingName(const BindingCell& cell, std::int32_t value) {
-  if (cell.pad) return PadInputName(value);
+  if (cell.pad) return PadInputLabel(value);
   if (value <= 0 || value > 255) return "-";
   return VirtualKeyName(static_cast<std::uint8_t>(value));
 }

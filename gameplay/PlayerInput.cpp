@@ -58,7 +58,7 @@ bool ActionPadHeld(int slot, PlayerAction action) {
   return PadInputHeld(PadFor(slot), BindingsFor(slot).pad[action]);
 }
 
-std::string PadInputName(std::int32_t input) {
+std::string PadInputLabel(std::int32_t input) {
   static const char* const kButtons[kGamepadButtonCount] = {
       "A",       "B",        "X",         "Y",          "D-pad up", "D-pad down", "D-pad left",
       "D-pad right", "L shoulder", "R shoulder", "L stick press", "R stick press", "Start",

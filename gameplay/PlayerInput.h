@@ -33,4 +33,4 @@ bool ActionKeyHeld(int slot, PlayerAction action);
 bool ActionPadHeld(int slot, PlayerAction action);
 
 /// How the controls page names a pad input ("A", "Stick left", "R trigger", "-" for none).
-std::string PadInputName(std::int32_t input);
+std::string PadInputLabel(std::int32_t input);

@@ -30,15 +30,6 @@ class ChangeCounter : public System {
   int hides = 0;
 };
 
-/// The default controls again, announced, so kept settings do not carry a test's bindings into
-/// the next test.
-void RestoreDefaults(GameHarness& h) {
-  CurrentSettings().bindings[0] = DefaultBindings(0);
-  CurrentSettings().bindings[1] = DefaultBindings(1);
-  Message changed(MSG_SETTINGS_CHANGED);
-  h.engine().Broadcast(&changed);
-}
-
 bool SameBindings(const PlayerBindings& a, const PlayerBindings& b) {
   for (int action = 0; action < kPlayerActionCount; ++action) {
     if (a.keys[action] != b.keys[action] || a.pad[action] != b.pad[action]) return false;
@@ -52,8 +43,6 @@ class ControlsPage : public testing::Test {
     counter = new ChangeCounter();
     h.engine().AddSystem(counter);
   }
-
-  void TearDown() override { RestoreDefaults(h); }
 
   GameStateManager& states() { return States(h); }
   ControlsPageState& page() { return CurrentControlsPage(); }
@@ -415,7 +404,6 @@ TEST(ControlsPageFight, BothPlayersJumpPressesAreSeenInOneFrameWhateverTheOtherH
     h.ReleaseKey(VK_UP);
     h.ReleaseKey(c.held);
     h.Step();
-    RestoreDefaults(h);
   }
 }
 
