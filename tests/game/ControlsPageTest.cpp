@@ -104,12 +104,13 @@ class ControlsPage : public testing::Test {
     ASSERT_EQ(states().menuScreen, MENU_OPTIONS);
   }
 
-  /// What the options screen's "Controls" item sends.
+  /// The options' "Controls" row chosen with the keys.
   void OpenPage() {
-    Message show(MSG_SHOW_CONTROLS);
-    h.engine().Broadcast(&show);
-    h.Step();
+    ToOption(OPTION_CONTROLS);
+    Confirm(MENU_OPTIONS);
     ASSERT_TRUE(ControlsPageOpen());
+    ASSERT_EQ(page().row, 0);
+    ASSERT_EQ(page().column, 0);
   }
 
   /// The highlight moved to the cell with taps of the arrows.
@@ -178,7 +179,9 @@ TEST_F(ControlsPage, ANewJumpKeyJumpsAndTheOldOneNoLonger) {
   EXPECT_EQ(states().menuScreen, MENU_OPTIONS) << "back on the options it was opened from";
   EXPECT_EQ(states().paused, 1) << "Esc closed the page and did not resume";
   for (int type : {0, 1, 2}) EXPECT_TRUE(Visible(ItemOf(h, COMPONENT_OPTION, type)));
-  ToOption(0);  // back
+  EXPECT_EQ(states().optionsIndex, IndexOf(states().optionItems, COMPONENT_OPTION, OPTION_CONTROLS))
+      << "the options are back on the row that opened the page";
+  ToOption(OPTION_BACK);
   Confirm(MENU_OPTIONS);
   ASSERT_EQ(states().menuScreen, MENU_ROOT);
   h.Step(40);
