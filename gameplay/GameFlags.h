@@ -29,6 +29,8 @@ struct GameFlags {
   bool selectMusicPending = true;
   /// An item of that menu screen was pressed and waits for the release.
   bool pressed[kMenuScreenCount] = {};
+  /// The controls page shows over the options: it reads the input, the menus under it wait.
+  bool controlsPageOpen = false;
 };
 // Whether the match is over and the result screen's pad check belong to the object manager's
 // record (objects/MatchEnd.h).

@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Messages.h"
+#include "gameplay/ControlsPage.h"
 #include "gameplay/GameFlags.h"
 #include "gameplay/MenuInput.h"
 #include "gameplay/OptionComponent.h"
@@ -143,6 +144,8 @@ void GameStateManager::RegisterLevelButton(Message* message) {
 
 Message* GameStateManager::HandleMessage(Message* message) {
   if (!message) return message;
+  // The controls page opens over a menu; over a running match the players would fight under it.
+  ControlsPageHears(message->id, state != STATE_MATCH || paused);
   switch (message->id) {
     case MSG_TOGGLE_PAUSE:
       if (state == STATE_MATCH) SetPaused(!paused);
@@ -294,6 +297,12 @@ void GameStateManager::Epilogue() {
 void GameStateManager::Update(float dt) {
   Prologue();
   WatchPads();
+  // The controls page takes every key, pad and click while it shows; the screen under it waits.
+  if (ControlsPageOpen()) {
+    RunControlsPage();
+    Epilogue();
+    return;
+  }
   switch (state) {
     case STATE_OPENING: UpdateOpening(dt); break;
     case STATE_MAIN_MENU: UpdateMainMenu(dt); break;

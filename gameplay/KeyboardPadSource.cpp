@@ -10,20 +10,20 @@ void KeyboardPadSource::BeginFrame() {
 }
 
 void KeyboardPadSource::Fill(int slot, PlayerCommand& command) {
-  const PlayerKeys& keys = PlayerKeysFor(slot);
   const Gamepad& pad = PadFor(slot);
-  const bool padJump = ButtonDown(pad, GamepadButton::A);
-  command.jump = KeyHeld(keys.jump) || padJump;
-  // A held pad button strokes again each time the swim gate reopens; a key strokes once.
+  auto held = [slot](PlayerAction action) {
+    return ActionKeyHeld(slot, action) || ActionPadHeld(slot, action);
+  };
+  const bool padJump = ActionPadHeld(slot, kActionJump);
+  command.jump = held(kActionJump);
+  // A held pad input strokes again each time the swim gate reopens; a key strokes once.
   command.jumpRepeats = padJump;
-  command.left = KeyHeld(keys.left) || StickLeft(pad);
-  command.right = KeyHeld(keys.right) || StickRight(pad);
-  command.down = KeyHeld(keys.down) || ButtonDown(pad, GamepadButton::X);
+  command.left = held(kActionLeft);
+  command.right = held(kActionRight);
+  command.down = held(kActionDown);
   command.up = command.jump || ButtonDown(pad, GamepadButton::DPadUp);
-  command.chargedThrow = KeyHeld(keys.chargedThrow) || TriggerPulled(pad);
-  // Player 2's B button serves both throws.
-  if (slot == 1) command.chargedThrow = command.chargedThrow || ButtonDown(pad, GamepadButton::B);
-  command.spreadThrow = KeyHeld(keys.spreadThrow) || ButtonDown(pad, GamepadButton::B);
+  command.chargedThrow = held(kActionChargedThrow);
+  command.spreadThrow = held(kActionSpreadThrow);
   command.confirm = KeyHeld(VK_RETURN) || ButtonDown(pad, GamepadButton::A);
   command.back = KeyHeld(VK_BACK) || ButtonDown(pad, GamepadButton::B);
   command.pause = KeyHeld(VK_ESCAPE) || ButtonDown(pad, GamepadButton::Start);

@@ -1,6 +1,7 @@
 #pragma once
-// The keyboard and the two pads as an input source: player 1 reads the first control row and pad
-// 1, player 2 the second row and pad 2 (see gameplay/PlayerInput).
+// The keyboard and the two pads as an input source: each player reads the keys and the pad inputs
+// the settings bind to that player's actions, player 1 on pad 1 and player 2 on pad 2 (see
+// gameplay/PlayerInput). Confirm, back and pause stay on their fixed keys and buttons.
 #include "gameplay/InputSource.h"
 
 class KeyboardPadSource : public InputSource {

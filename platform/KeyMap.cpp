@@ -1,5 +1,9 @@
 #include "platform/KeyMap.h"
 
+#include <SDL_keyboard.h>
+
+#include <array>
+
 #include "platform/VirtualKeys.h"
 
 namespace {
@@ -67,4 +71,26 @@ SDL_Scancode VirtualKeyToScancode(std::uint8_t vk) {
     if (ScancodeToVirtualKey(scancode) == vk) return scancode;
   }
   return SDL_SCANCODE_UNKNOWN;
+}
+
+std::string VirtualKeyName(std::uint8_t vk) {
+  // The pairs share one code, so their names drop the side SDL gives them.
+  switch (vk) {
+    case VK_SHIFT: return "Shift";
+    case VK_CONTROL: return "Ctrl";
+    case VK_MENU: return "Alt";
+    case VK_RETURN: return "Enter";
+    default: break;
+  }
+  // The reverse search runs over every scancode, so it runs once per code.
+  static const std::array<SDL_Scancode, 256> kScancodes = [] {
+    std::array<SDL_Scancode, 256> table{};
+    for (int code = 0; code < 256; ++code) {
+      table[code] = VirtualKeyToScancode(static_cast<std::uint8_t>(code));
+    }
+    return table;
+  }();
+  const SDL_Scancode scancode = kScancodes[vk];
+  const char* name = scancode == SDL_SCANCODE_UNKNOWN ? "" : SDL_GetScancodeName(scancode);
+  return name && *name ? std::string(name) : std::string("-");
 }

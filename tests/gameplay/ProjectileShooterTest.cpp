@@ -289,19 +289,25 @@ TEST_F(ProjectileShooterTest, ClaimedProjectilesCarryTheirPlayersTrailName) {
 
 namespace {
 
-TEST_F(ProjectileShooterTest, PlayerTwosPadBChargesTwiceAndMakesBothThrows) {
+TEST_F(ProjectileShooterTest, PlayerTwosPadThrowsChargedWithTheTriggerAndSpreadWithB) {
   ProjectileShooter* shooter = MakeShooter(world.AddPlayer(1));
+  Gamepad& pad = CurrentInput().pads[1];
   const int b = static_cast<int>(GamepadButton::B);
-  CurrentInput().pads[1].down[b] = 1;
+  pad.state.Gamepad.bRightTrigger = 255;
   world.Refresh();
   CurrentShooterStates().players[1].throwPower = 0.05f;
   for (int i = 0; i < 5; ++i) shooter->Update(kFrame);
-  EXPECT_NEAR(CurrentShooterStates().players[1].throwPower, 0.05f + 10 * 0.02f, 1e-5f)
-      << "two charges a frame";
-  CurrentInput().pads[1].down[b] = 0;
+  EXPECT_NEAR(CurrentShooterStates().players[1].throwPower, 0.05f + 5 * 0.02f, 1e-5f)
+      << "one charge a frame";
+  pad.state.Gamepad.bRightTrigger = 0;
   world.Refresh();
   shooter->Update(kFrame);
-  EXPECT_EQ(InFlight(), 1) << "the charged throw first";
+  EXPECT_EQ(InFlight(), 1) << "the charged throw on the release";
+  pad.down[b] = 1;
+  world.Refresh();
+  shooter->Update(kFrame);
+  pad.down[b] = 0;
+  world.Refresh();
   shooter->Update(kFrame);
   EXPECT_EQ(InFlight(), 3) << "then the spread with the other two";
   EXPECT_EQ(world.sound->Count(MSG_SFX_SHOOT), 2);

@@ -236,18 +236,21 @@ TEST_F(MatchCombatTest, ASpreadThrowSendsAllThree) {
   EXPECT_EQ(InFlight(1), 0);
 }
 
-TEST_F(MatchCombatTest, PlayerTwosPadButtonBThrowsChargedThenSpread) {
+TEST_F(MatchCombatTest, PlayerTwosPadTriggerThrowsChargedAndBSpreads) {
   h.AttachPad();
   const int second = h.AttachPad();
   h.Step(2);
-  h.SetPadButton(second, SDL_CONTROLLER_BUTTON_B, true);
+  h.SetPadAxis(second, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
   h.Step(10);
   EXPECT_EQ(InFlight(1), 0) << "charging";
-  h.SetPadButton(second, SDL_CONTROLLER_BUTTON_B, false);
+  h.SetPadAxis(second, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0);
   h.Step(1);
   EXPECT_EQ(InFlight(1), 1) << "the charged throw on the release";
+  h.SetPadButton(second, SDL_CONTROLLER_BUTTON_B, true);
+  h.Step(2);
+  h.SetPadButton(second, SDL_CONTROLLER_BUTTON_B, false);
   h.Step(1);
-  EXPECT_EQ(InFlight(1), 3) << "the spread with the rest on the next update";
+  EXPECT_EQ(InFlight(1), 3) << "B throws the rest spread";
   EXPECT_EQ(InFlight(0), 0);
 }
 

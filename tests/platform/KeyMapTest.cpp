@@ -43,3 +43,21 @@ TEST(KeyMap, EveryCodeTheGameReadsHasAKeyThatProducesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(KeyMap, EveryKeyHasTheNameTheControlsPageShows) {
+  struct Case {
+    int vk;
+    const char* name;
+  };
+  const Case cases[] = {
+      {'W', "W"},         {'0', "0"},           {VK_UP, "Up"},     {VK_LEFT, "Left"},
+      {VK_SHIFT, "Shift"}, {VK_CONTROL, "Ctrl"}, {VK_MENU, "Alt"},  {VK_SPACE, "Space"},
+      {VK_RETURN, "Enter"}, {VK_F5, "F5"},       {0x61, "Keypad 1"}, {0, "-"},
+      {0xFF, "-"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(VirtualKeyName(static_cast<std::uint8_t>(c.vk)), c.name);
+}
+
+}  // namespace
