@@ -17,7 +17,8 @@ struct OverlayBox {
 
 struct OverlayText {
   std::string text;
-  /// The left end of the line (its middle when centred) and the top of its capitals.
+  /// The left end of the line (its middle when centred) and the foot of its capitals (letters
+  /// line up at their tops with the capitals, see TextRenderer).
   float x = 0.0f;
   float y = 0.0f;
   /// 1 is 48-pixel glyphs.
