@@ -1,5 +1,8 @@
 #include "gameplay/RoundDisplay.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "gameplay/RoundScore.h"
 #include "graphics/Overlay.h"
 
@@ -24,9 +27,12 @@ constexpr int kOrder = 10;
 constexpr float kPip = 24.0f;
 constexpr float kPipFrame = 3.0f;
 constexpr float kPipGap = 10.0f;
-constexpr float kPipsBottom = 680.0f;
-// From the middle of the canvas to the nearest pip of either side.
-constexpr float kMiddleGap = 22.0f;
+// Under the hazards that rest along the top edge of the arenas, over the highest power-ups.
+constexpr float kPipsBottom = 654.0f;
+// From the middle of the canvas to the nearest pip of either side: wide enough to leave the
+// hazard that hangs over the middle of an arena in sight.
+constexpr float kMiddleGap = 50.0f;
+constexpr float kLabelWidth = 44.0f;
 
 void Paint(float rgba[4], const Colour& c) {
   rgba[0] = c.r;
@@ -43,6 +49,12 @@ OverlayBox Box(float x, float y, float width, float height, const Colour& colour
   box.height = height;
   Paint(box.rgba, colour);
   return box;
+}
+
+// The game's lettering is in capitals, as on the winner panel and the countdown.
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
 }
 
 OverlayText Text(const std::string& text, float x, float y, float scale, const Colour& colour,
@@ -71,24 +83,24 @@ void ShowPips(const RoundScore* score) {
   const int count = score->roundsToWin;
   const float step = kPip + kPipGap;
   const float span = count * step - kPipGap;
-  // A dim band behind both rows and their labels, so they read on a bright sky as on a dark sea.
-  const float half = kMiddleGap + span + 60.0f;
-  layer.boxes.push_back(Box(640.0f - half, kPipsBottom - 8.0f, 2.0f * half, kPip + 16.0f,
-                            kBacking));
   for (int side = 0; side < 2; ++side) {
-    // Both rows fill from the middle outwards.
-    const float direction = side == 0 ? -1.0f : 1.0f;
+    // Both rows fill from the middle outwards, the side's name at the outer end: the score
+    // never rests on colour alone.
+    const float inner = side == 0 ? 640.0f - kMiddleGap : 640.0f + kMiddleGap;
+    const float outer = side == 0 ? inner - span : inner + span;
+    const float left = std::min(inner, outer) - (side == 0 ? kLabelWidth : 0.0f);
+    // A dim backing, so the row reads on a bright sky as on a dark sea.
+    layer.boxes.push_back(Box(left - 6.0f, kPipsBottom - 6.0f, span + kLabelWidth + 12.0f,
+                              kPip + 12.0f, kBacking));
     for (int i = 0; i < count; ++i) {
-      const float nearEdge = kMiddleGap + i * step;
-      const float x = side == 0 ? 640.0f - nearEdge - kPip : 640.0f + nearEdge;
+      const float x = side == 0 ? inner - i * step - kPip : inner + i * step;
       layer.boxes.push_back(Box(x, kPipsBottom, kPip, kPip, kOutline));
       const Colour& fill = i < score->wins[side] ? kPlayerColours[side] : kEmptyPip;
       layer.boxes.push_back(Box(x + kPipFrame, kPipsBottom + kPipFrame, kPip - 2.0f * kPipFrame,
                                 kPip - 2.0f * kPipFrame, fill));
     }
-    // The side's name beside its row: the score never rests on colour alone.
-    const float labelX = 640.0f + direction * (kMiddleGap + span + 30.0f);
-    layer.texts.push_back(Text(side == 0 ? "P1" : "P2", labelX, kPipsBottom + kPip - 2.0f, 0.45f,
+    const float labelMiddle = side == 0 ? outer - kLabelWidth * 0.5f : outer + kLabelWidth * 0.5f;
+    layer.texts.push_back(Text(side == 0 ? "P1" : "P2", labelMiddle, kPipsBottom + 4.0f, 0.4f,
                                kWhite, true));
   }
 }
@@ -102,9 +114,10 @@ void ShowBanner(int round) {
   layer.order = kOrder;
   layer.boxes.clear();
   layer.texts.clear();
-  layer.boxes.push_back(Box(640.0f - 180.0f, 500.0f, 360.0f, 90.0f, kOutline));
-  layer.texts.push_back(Text("Round " + std::to_string(round), 640.0f, 566.0f, 1.0f, kWhite,
-                             true));
+  // Over the countdown's digits, clear of them.
+  layer.boxes.push_back(Box(640.0f - 150.0f, 510.0f, 300.0f, 70.0f, kOutline));
+  layer.texts.push_back(Text(Upper("Round " + std::to_string(round)), 640.0f, 528.0f, 0.8f,
+                             kWhite, true));
 }
 
 void ShowScoreLine(const std::string& line) {
@@ -116,8 +129,9 @@ void ShowScoreLine(const std::string& line) {
   layer.order = kOrder;
   layer.boxes.clear();
   layer.texts.clear();
-  layer.boxes.push_back(Box(640.0f - 240.0f, 560.0f, 480.0f, 70.0f, kOutline));
-  layer.texts.push_back(Text(line, 640.0f, 610.0f, 0.75f, kWhite, true));
+  // In the winner panel's lower right, under its "takes it" line.
+  layer.boxes.push_back(Box(800.0f - 185.0f, 326.0f, 370.0f, 46.0f, kOutline));
+  layer.texts.push_back(Text(Upper(line), 800.0f, 338.0f, 0.5f, kWhite, true));
 }
 
 }  // namespace round_display

@@ -7,12 +7,11 @@
 #include "gameplay/MenuItem.h"
 #include "gameplay/RoundDisplay.h"
 #include "gameplay/RoundScore.h"
-#include "objects/MatchEnd.h"
 
 bool GameStateManager::CountRound(std::int32_t loser) {
   RoundScore& score = CurrentRoundScore();
   // Off a match, or once it is decided, every defeat runs the end as it always has.
-  if (state != STATE_MATCH || CurrentMatchEnd().matchOver || score.winner != 0) return true;
+  if (state != STATE_MATCH || score.winner != 0) return true;
   // This round is already over; whatever else falls before the next is no new round.
   if (score.breakRunning) return false;
   const int winner = loser == 0 ? 1 : 0;
@@ -47,7 +46,8 @@ void GameStateManager::ShowRounds() {
   const bool rounds = state == STATE_MATCH && MatchInRounds();
   const bool decided = score.winner != 0;
   // The pause menu's pages keep the screen to themselves; the break and the match end do not.
-  const bool pips = rounds && (!paused || score.breakRunning || decided);
+  // The pad notice has the top of the screen to itself.
+  const bool pips = rounds && padLostPlayer == 0 && (!paused || score.breakRunning || decided);
   const bool banner = rounds && CurrentGameFlags().countdownActive && !paused;
   const bool line = rounds && decided && menuScreen == MENU_MATCH_END;
   round_display::ShowPips(pips ? &score : nullptr);
