@@ -202,6 +202,29 @@ TEST(Rounds, BetweenRoundsTheArenaStandsStillThenHpPlacesAndProjectilesStartAfre
   EXPECT_EQ(Projectiles(h, 0, true), 3) << "the whole stock is back in hand";
 }
 
+TEST(Rounds, APadPulledDuringTheBreakHoldsItUntilEscapePlaysOn) {
+  GameHarness h{Backend::kNull};
+  const int pad = h.AttachPad();
+  h.AttachPad();
+  StartMatch(h, 3, 1);
+  Defeat(h, 1);
+  h.DetachPad(pad);
+  h.Step();
+  EXPECT_EQ(States(h).padLostPlayer, 1);
+  EXPECT_NE(GraphicsRecord().notice, "");
+  EXPECT_EQ(Layer(round_display::kPipsLayer), nullptr) << "the notice has the top";
+  h.Step(300);
+  EXPECT_TRUE(CurrentRoundScore().breakRunning) << "held while the pad is out";
+  EXPECT_EQ(GraphicsRecord().notice.empty(), false);
+
+  Tap(h, VK_ESCAPE);
+  EXPECT_EQ(GraphicsRecord().notice, "") << "Escape plays on with the keyboard";
+  EXPECT_EQ(States(h).padLostPlayer, 0);
+  WaitForNextRound(h);
+  EXPECT_EQ(CurrentRoundScore().round, 2);
+  EXPECT_EQ(States(h).paused, 0);
+}
+
 TEST(Rounds, ARematchAndTheNextLevelStartAtNilAllAndTheMainMenuClearsTheScore) {
   GameHarness h{Backend::kNull};
   StartMatch(h, 3, 2);
