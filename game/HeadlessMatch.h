@@ -32,8 +32,8 @@ struct MatchSetup {
   /// Round wins that take the match (1, 3 or 5); whatever the player's settings say, so one
   /// setup plays the same everywhere.
   int roundsToWin = 1;
-  /// A match not decided after this many frames a round it may take (five minutes of game time
-  /// for a single fight) is a draw.
+  /// A match not decided within this many frames for each round it may take (five minutes of
+  /// game time for a single fight; first to 3 may take five rounds) is a draw.
   int frameCap = 5 * 60 * 60;
 };
 
@@ -53,8 +53,8 @@ struct MatchResult {
 /// to end the match early. For tests that watch a match.
 using FrameWatch = std::function<bool(Engine&, int frame)>;
 
-/// Plays one match, all its rounds. Either player may be left to the keyboard and pads instead of a computer
-/// player by passing false in computer (a player nobody touches stands still).
+/// Plays one match, all its rounds. Either player may be left to the keyboard and pads instead
+/// of a computer player by passing false in computer (a player nobody touches stands still).
 MatchResult PlayHeadlessMatch(const MatchSetup& setup, const bool computer[2] = nullptr,
                               const FrameWatch& watch = nullptr);
 

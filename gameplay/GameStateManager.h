@@ -16,8 +16,8 @@
 //   RoundFlow.cpp         matches in rounds: the score, the break, the next round, the pips
 //   MenuNavigator.cpp     the highlight and the gates every menu shares
 // The state that outlives the screens (the gates, the pressed flags, the chosen level, the music
-// cues) is in the GameFlags record; whether the match is decided is the object manager's
-// (objects/MatchEnd.h).
+// cues) is in the GameFlags record; the score of a match in rounds in the RoundScore record;
+// whether the match is decided is the object manager's (objects/MatchEnd.h).
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -54,7 +54,7 @@ int InScoreLine(const FrameImage& image, bool (*test)(const Rgb&)) {
   return CountIn(image, 620, 330, 980, 368, test);
 }
 
-TEST(RoundScreens, PipsBannerAndTheWinnersScoreShowInAMatchOfRounds) {
+TEST(RoundDisplay, PipsBannerAndTheWinnersScoreShowInAMatchOfRounds) {
   GameHarness h;
   auto* graphics = dynamic_cast<Graphics*>(h.FindSystem("Graphics"));
   ASSERT_NE(graphics, nullptr);

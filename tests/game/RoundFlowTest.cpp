@@ -59,6 +59,12 @@ void WaitForNextRound(GameHarness& h) {
   ASSERT_GE(StepUntil(h, [] { return CurrentGameFlags().countdownActive; }, 200), 0);
 }
 
+/// The rest of the countdown in a couple of frames, where its length is not what is tested.
+void SkipCountdown(GameHarness& h) {
+  States(h).countdown = 0.02f;
+  WaitForCountdown(h);
+}
+
 /// A keyboard match to rounds wins on that arena, past its first countdown.
 void StartMatch(GameHarness& h, int rounds, int level) {
   h.Step();
@@ -68,9 +74,9 @@ void StartMatch(GameHarness& h, int rounds, int level) {
   WaitForCountdown(h);
 }
 
-class RoundsOnEveryArena : public testing::TestWithParam<int> {};
+class RoundFlowOnEveryArena : public testing::TestWithParam<int> {};
 
-TEST_P(RoundsOnEveryArena, AFirstToThreeMatchEndsAtTheThirdRoundWinWithTheScoreOnThePanel) {
+TEST_P(RoundFlowOnEveryArena, AFirstToThreeMatchEndsAtTheThirdRoundWinWithItsScore) {
   const int level = GetParam();
   GameHarness h{Backend::kNull};
   h.Step();
@@ -129,9 +135,9 @@ TEST_P(RoundsOnEveryArena, AFirstToThreeMatchEndsAtTheThirdRoundWinWithTheScoreO
   EXPECT_EQ(pips->texts.size(), 2u) << "each side's name";
 }
 
-INSTANTIATE_TEST_SUITE_P(Arenas, RoundsOnEveryArena, testing::Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(Arenas, RoundFlowOnEveryArena, testing::Values(1, 2, 3, 4));
 
-TEST(Rounds, BetweenRoundsTheArenaStandsStillThenHpPlacesAndProjectilesStartAfresh) {
+TEST(RoundFlow, BetweenRoundsTheArenaStandsStillThenHpPlacesAndProjectilesStartAfresh) {
   GameHarness h{Backend::kNull};
   SoundCounter* sound = CountSounds(h);
   StartMatch(h, 3, 1);
@@ -202,7 +208,7 @@ TEST(Rounds, BetweenRoundsTheArenaStandsStillThenHpPlacesAndProjectilesStartAfre
   EXPECT_EQ(Projectiles(h, 0, true), 3) << "the whole stock is back in hand";
 }
 
-TEST(Rounds, APadPulledDuringTheBreakHoldsItUntilEscapePlaysOn) {
+TEST(RoundFlow, APadPulledDuringTheBreakHoldsItUntilEscapePlaysOn) {
   GameHarness h{Backend::kNull};
   const int pad = h.AttachPad();
   h.AttachPad();
@@ -225,7 +231,7 @@ TEST(Rounds, APadPulledDuringTheBreakHoldsItUntilEscapePlaysOn) {
   EXPECT_EQ(States(h).paused, 0);
 }
 
-TEST(Rounds, ARematchAndTheNextLevelStartAtNilAllAndTheMainMenuClearsTheScore) {
+TEST(RoundFlow, ARematchAndTheNextLevelStartAtNilAllAndTheMainMenuClearsTheScore) {
   GameHarness h{Backend::kNull};
   StartMatch(h, 3, 2);
   const RoundScore& score = CurrentRoundScore();
@@ -233,7 +239,7 @@ TEST(Rounds, ARematchAndTheNextLevelStartAtNilAllAndTheMainMenuClearsTheScore) {
     Defeat(h, side);
     if (!CurrentMatchEnd().matchOver) {
       WaitForNextRound(h);
-      WaitForCountdown(h);
+      SkipCountdown(h);
     }
   }
   ASSERT_TRUE(CurrentMatchEnd().matchOver);
@@ -257,18 +263,18 @@ TEST(Rounds, ARematchAndTheNextLevelStartAtNilAllAndTheMainMenuClearsTheScore) {
     EXPECT_EQ(score.roundsToWin, 3);
     EXPECT_EQ(TextOf(round_display::kBannerLayer), "ROUND 1");
     EXPECT_EQ(TextOf(round_display::kScoreLayer), "");
-    WaitForCountdown(h);
+    SkipCountdown(h);
     Defeat(h, 0);
     EXPECT_EQ(score.wins[1], 1) << "one round, not the match";
     EXPECT_FALSE(CurrentMatchEnd().matchOver);
     WaitForNextRound(h);
-    WaitForCountdown(h);
+    SkipCountdown(h);
     // To the match end again for the next choice.
     for (int i = 0; i < 3; ++i) {
       Defeat(h, 1);
       if (!CurrentMatchEnd().matchOver) {
         WaitForNextRound(h);
-        WaitForCountdown(h);
+        SkipCountdown(h);
       }
     }
     ASSERT_TRUE(CurrentMatchEnd().matchOver);
@@ -290,7 +296,7 @@ TEST(Rounds, ARematchAndTheNextLevelStartAtNilAllAndTheMainMenuClearsTheScore) {
   }
 }
 
-TEST(Rounds, ASingleFightEndsAtTheFirstDefeatAndShowsNoScore) {
+TEST(RoundFlow, ASingleFightEndsAtTheFirstDefeatAndShowsNoScore) {
   GameHarness h{Backend::kNull};
   StartMatch(h, 1, 3);
   bool anyLayer = false;
@@ -314,7 +320,7 @@ TEST(Rounds, ASingleFightEndsAtTheFirstDefeatAndShowsNoScore) {
   EXPECT_FALSE(CurrentRoundScore().breakRunning);
 }
 
-TEST(Rounds, OneSeedReplaysAHeadlessMatchOfRounds) {
+TEST(RoundFlow, OneSeedReplaysAHeadlessMatchOfRounds) {
   MatchSetup setup;
   setup.arena = "JumpingLevel";
   setup.players[0] = {"Monkey", CpuLevel::kHard};
