@@ -1,9 +1,11 @@
 #include "audio/Sound.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <utility>
 
+#include "data/Settings.h"
 #include "engine/Engine.h"
 #include "engine/Messages.h"
 #include "platform/MessageBox.h"
@@ -194,8 +196,12 @@ Message* Sound::HandleMessage(Message* message) {
       PlayEffect(victorySound, victoryChannel);
       break;
     case MSG_SOUND_TOGGLE:
-      muted = !muted;
-      effectsEnabled = !muted;
+      // The switch lives in the settings, so the options and the settings file agree with it.
+      CurrentSettings().soundOn = !CurrentSettings().soundOn;
+      ApplySettings();
+      break;
+    case MSG_SETTINGS_CHANGED:
+      ApplySettings();
       break;
     default:
       break;
@@ -239,7 +245,24 @@ float Sound::CharacterVolume(std::int32_t type, int kind) {
   }
 }
 
+void Sound::ApplySettings() {
+  const Settings& settings = CurrentSettings();
+  muted = !settings.soundOn;
+  effectsEnabled = !muted;
+  // The groups scale every channel's own volume from the table; a volume from nowhere is held
+  // to the range.
+  const auto share = [](int volume) {
+    return static_cast<float>(std::clamp(volume, 0, kMaxVolume)) / static_cast<float>(kMaxVolume);
+  };
+  device.SetGroupVolume(musicGroup, share(settings.musicVolume));
+  device.SetGroupVolume(effectsGroup, share(settings.effectsVolume));
+  // Effects already sounding fall silent with the music.
+  device.SetGroupMute(effectsGroup, muted);
+}
+
 void Sound::Update(float /*dt*/) {
+  // Read every frame, so settings read at start-up or changed anywhere apply with no call.
+  ApplySettings();
   const bool silent = paused != 0;
   const auto level = [silent](float volume) { return silent ? 0.0f : volume; };
   device.SetVolume(musicChannel, level(kMusicVolume));

@@ -2,8 +2,9 @@
 // The sound system ("Sound"): plays the music and the effects. It reads the sound list "SOUND" and
 // loads every listed file when it is made, then only answers messages: music changes from the
 // game flow, effect requests from the gameplay rules, the pause broadcast and the mute toggle.
-// Every frame it sets the fixed volume of each channel it keeps (silence while paused) and the
-// mute of the music.
+// Every frame it sets the fixed volume of each channel it keeps (silence while paused), and from
+// the settings record the music and effects volumes (on top of the fixed ones, through the two
+// groups) and the sound switch, which mutes both.
 //
 // Without an audio device, or without the list, it runs silent and everything else is the same.
 #include <array>
@@ -66,12 +67,15 @@ class Sound : public System {
   bool effectsEnabled = true;
   /// The game's paused flag, from the pause broadcast.
   std::int32_t paused = 0;
+  /// The sound switch is off (the settings' soundOn, copied every update).
   bool muted = false;
 
   /// The volume Update gives a character's effect channel.
   static float CharacterVolume(std::int32_t type, int kind);
 
  private:
+  /// The settings' volumes and sound switch onto the groups and the mute.
+  void ApplySettings();
   void LoadSounds();
   /// Where a music or single-effect id goes; null for ids of no slot.
   AudioSound** MusicSlot(std::int32_t id);

@@ -85,24 +85,35 @@ bool JsonSerializer::OpenPath(const std::string& filePath) {
 
 bool JsonSerializer::OpenForWrite(const std::string& name) { return OpenPathForWrite(PathFor(name)); }
 
-bool JsonSerializer::OpenPathForWrite(const std::string& filePath) {
+bool JsonSerializer::OpenPathForWrite(const std::string& filePath, const char* kind) {
   Close();
   path = filePath;
   tempPath = path + ".saving";
+  writeKind = kind ? kind : "level";
   lastWriteOk = false;
   badTextSeen = false;
   badText.clear();
-  // The level is replaced rather than rewritten: a file its owner may not write stays as it is,
+  // Levels keep the line their tools have always printed; every other file names itself.
+  auto refuse = [this](const char* what) {
+    const int error = errno;
+    if (writeKind == "level") {
+      std::cout << "fopen failed errno: " << error << std::endl;
+    } else {
+      std::cout << Printable(path) << ": the " << writeKind << " could not be saved (" << what
+                << ": " << std::strerror(error) << "); the old file is unchanged" << std::endl;
+    }
+  };
+  // The file is replaced rather than rewritten: a file its owner may not write stays as it is,
   // as an open for writing would have refused it, and the new file keeps the old one's mode.
   struct stat existing {};
   const bool exists = stat(path.c_str(), &existing) == 0;
   if (exists && access(path.c_str(), W_OK) != 0) {
-    std::cout << "fopen failed errno: " << errno << std::endl;
+    refuse("the file is not writable");
     return false;
   }
   file = std::fopen(tempPath.c_str(), "w");
   if (!file) {
-    std::cout << "fopen failed errno: " << errno << std::endl;
+    refuse("the temporary file cannot be made");
     return false;
   }
   if (exists) fchmod(fileno(file), existing.st_mode & 07777);
@@ -138,9 +149,9 @@ void JsonSerializer::Close() {
     file = nullptr;
     return;
   }
-  // A save counts only when every byte reached the disk; until then the old level stays.
+  // A save counts only when every byte reached the disk; until then the old file stays.
   writing = false;
-  // Only a finished document replaces the level: a write that never began, or whose root object
+  // Only a finished document replaces the file: a write that never began, or whose root object
   // was never ended (a save cut short), leaves the old file.
   const char* failure = nullptr;
   int error = 0;
@@ -160,7 +171,7 @@ void JsonSerializer::Close() {
   if (!failure && std::rename(tempPath.c_str(), path.c_str()) != 0) fail("renaming failed");
   const bool ok = failure == nullptr;
   if (!ok) {
-    std::cout << path << ": the level could not be saved (" << failure;
+    std::cout << Printable(path) << ": the " << writeKind << " could not be saved (" << failure;
     if (badTextSeen && failure == std::string("a text is not UTF-8")) {
       std::cout << ": \"" << badText << "\"";
     }

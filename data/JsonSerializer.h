@@ -42,9 +42,10 @@ class JsonSerializer : public Serializer {
 
   bool Open(const std::string& name);
   bool OpenForWrite(const std::string& name);
-  /// The same for a file given by its whole path (the user's folders, scratch files).
+  /// The same for a file given by its whole path (the user's folders, scratch files). kind is
+  /// what the file holds, as a failed save's line names it ("the settings could not be saved").
   bool OpenPath(const std::string& filePath);
-  bool OpenPathForWrite(const std::string& filePath);
+  bool OpenPathForWrite(const std::string& filePath, const char* kind = "level");
   bool Parse() override;
   /// Closes the file once. After a write, the temporary file replaces the target only when the
   /// root object was ended and every byte reached the disk; otherwise one line names the file
@@ -109,6 +110,8 @@ class JsonSerializer : public Serializer {
   std::string path;
   std::string tempPath;
   bool writing = false;
+  /// What the file being written holds, for the failure lines.
+  std::string writeKind = "level";
   bool lastWriteOk = false;
   /// A string of the current write that is not UTF-8 (shown in Close's message).
   std::string badText;

@@ -56,7 +56,9 @@ int RunCritterArena(int argc, char** argv) {
 int RunCritterArena() {
   FindDataDirectory();
 
-  Game game;
+  GameOptions options;
+  options.persistentSettings = true;
+  Game game(options);
   switch (game.Start()) {
     case StartResult::kNoSettings: return -1;
     case StartResult::kNoPlatform: return 1;

@@ -6,13 +6,25 @@
 #include <random>
 
 #include "data/JsonSerializer.h"
+#include "data/Settings.h"
+#include "data/SettingsFile.h"
 #include "engine/Engine.h"
 #include "engine/Messages.h"
 #include "game/GameSystems.h"
+#include "game/SettingsKeeper.h"
 #include "game/WindowSettingsReader.h"
 #include "platform/InputState.h"
 #include "platform/MessageBox.h"
 #include "platform/Platform.h"
+
+namespace {
+/// The record says what the window system is in: F11 and the options' switch toggle it there.
+void FollowScreenMode(Engine& engine, Settings& settings) {
+  SendInt mode(MSG_GET_SCREEN_MODE, -1);
+  engine.SendToSystem("Windows", &mode);
+  if (mode.value >= 0) settings.fullScreen = mode.value == 0;
+}
+}  // namespace
 
 Game::Game(const GameOptions& options) : options_(options) {}
 
@@ -52,10 +64,22 @@ StartResult Game::Start() {
   RegisterGameTypes();
   WindowSettings windowSettings = ReadWindowSettings(settings);
   windowSettings.createWindow = options_.window;
+  // The player's settings before any system exists, so every system starts with them; the
+  // player's last full-screen choice wins over the "windows" file's.
+  Settings& playerSettings = CurrentSettings();
+  if (options_.persistentSettings) {
+    settingsKeeper_ = std::make_unique<SettingsKeeper>(SettingsFilePath());
+    if (settingsKeeper_->Load(playerSettings)) {
+      windowSettings.screenMode = playerSettings.fullScreen ? 1 : 0;
+    }
+  }
+  playerSettings.fullScreen = windowSettings.screenMode != 0;
+  if (settingsKeeper_) settingsKeeper_->Accept(playerSettings);
   RegisterGameSystems(*engine_, windowSettings);
   Engine* engine = engine_;
-  engine_->presentFrame = [engine] {
+  engine_->presentFrame = [this, engine] {
     if (engine->deviceContext) SDL_GL_SwapWindow(engine->deviceContext);
+    AfterFrame();
   };
   engine_->InitializeAllSystems();
   return StartResult::kStarted;
@@ -73,9 +97,19 @@ void Game::Run() {
 
 void Game::Stop() {
   if (!engine_) return;
+  // A change of the very last frame's systems is not lost.
+  AfterFrame();
   ShutdownGame(*engine_);
   delete engine_;
   engine_ = nullptr;
+  settingsKeeper_.reset();
+}
+
+void Game::AfterFrame() {
+  if (!engine_) return;
+  Settings& settings = engine_->records.Get<Settings>();
+  FollowScreenMode(*engine_, settings);
+  if (settingsKeeper_) settingsKeeper_->Keep(settings);
 }
 
 bool ShowGameWindow(Engine& engine) {

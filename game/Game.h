@@ -1,13 +1,14 @@
 #pragma once
 // The one start-up path of the game, used by the program, the whole-game test harness and the
-// benchmarks alike: settings, platform, engine, input, the systems in order, initialising,
-// showing the window; and the way back down.
+// benchmarks alike: settings, platform, engine, input, the player's settings, the systems in
+// order, initialising, showing the window; and the way back down.
 #include <memory>
 
 #include "engine/Clock.h"
 #include "game/GameOptions.h"
 
 class Engine;
+class SettingsKeeper;
 
 enum class StartResult {
   kStarted,
@@ -43,10 +44,16 @@ class Game {
   const GameOptions& options() const { return options_; }
 
  private:
+  /// The end of every frame: the settings record follows the window's mode, and the settings
+  /// file follows the record.
+  void AfterFrame();
+
   GameOptions options_;
   SteppedClock clock_;
   Engine* engine_ = nullptr;
   bool platformStarted_ = false;
+  /// Only while the options keep the player's settings.
+  std::unique_ptr<SettingsKeeper> settingsKeeper_;
 };
 
 /// Shows the window made by the window system; false when there is none.

@@ -18,6 +18,10 @@ struct GameOptions {
   bool audio = true;
   /// The seed of the game's random streams; none: one from the machine's random device.
   std::optional<std::uint32_t> seed;
+  /// True: the player's settings (data/SettingsFile.h) are read at start-up and written when
+  /// they change. The game turns this on; tests and benchmarks leave it off, so they never read
+  /// one another's settings or the user's.
+  bool persistentSettings = false;
   /// When set, the "windows" settings are parsed from this text instead of "windows.json" (the
   /// real file is still opened first, so lines about it name it).
   const char* windowsJson = nullptr;

@@ -1,7 +1,9 @@
 // The character screen of the game state manager: each player browses the four characters with
 // the arrows (the choice changes when the key or stick is let go), locks the choice, and once
 // both are locked Enter or Start goes on to the level select. A side the computer plays needs
-// no lock (its animal is still browsed with that side's keys).
+// no lock (its animal is still browsed with that side's keys). The screen starts at the animals
+// chosen last, kept in the settings once both sides were ready.
+#include "data/Settings.h"
 #include "engine/Engine.h"
 #include "engine/Messages.h"
 #include "gameplay/GameFlags.h"
@@ -36,6 +38,31 @@ const Side kSides[2] = {
 
 int Wrap(int cursor) { return (cursor % 4 + 4) % 4; }
 }  // namespace
+
+void GameStateManager::StartAtLastAnimals() {
+  const Settings& settings = CurrentSettings();
+  std::int32_t* cursors[2] = {&p1Cursor, &p2Cursor};
+  for (int player = 0; player < 2; ++player) {
+    const int animal = settings.lastAnimals[player];
+    if (animal >= 0 && animal < 4) *cursors[player] = animal;
+  }
+  portraitsShown = 0;
+}
+
+bool GameStateManager::ShowPortraits() {
+  GameObject* portraits[2] = {FindScreenObject(kSides[0].portrait),
+                              FindScreenObject(kSides[1].portrait)};
+  if (!portraits[0] || !portraits[1]) return false;
+  ShowFrame(portraits[0], Wrap(p1Cursor) + (p1Locked ? 4 : 0));
+  ShowFrame(portraits[1], Wrap(p2Cursor) + (p2Locked ? 4 : 0));
+  return true;
+}
+
+void GameStateManager::KeepAnimals() {
+  Settings& settings = CurrentSettings();
+  settings.lastAnimals[0] = Wrap(p1Cursor);
+  settings.lastAnimals[1] = Wrap(p2Cursor);
+}
 
 void GameStateManager::StepCursor(int player, int step) {
   GameObject* portrait = FindScreenObject(kSides[player].portrait);
@@ -115,6 +142,8 @@ void GameStateManager::UpdateCharacterSelect(float dt) {
     Engine::Deliver("Sound", &cue);
     flags.selectMusicPending = false;
   }
+  // The screen may be loaded after the frame that asked for it; its portraits come with it.
+  if (!portraitsShown) portraitsShown = ShowPortraits() ? 1 : 0;
   // A lock key is taken only while the confirm gate is open: a press the gate would refuse
   // (the other player locked a moment ago) stays waiting and counts once the gate reopens.
   const bool p1Key = !flags.confirmLatch && IsKeyTriggered(VK_SPACE);
@@ -125,6 +154,7 @@ void GameStateManager::UpdateCharacterSelect(float dt) {
   if (!p2Locked) BrowsePlayer(1);
   ReadControlSwitches();
   ShowControls();
+  if (SideReady(0) && SideReady(1)) KeepAnimals();
 
   if (SideReady(0) && SideReady(1) &&
       (KeyDown(VK_RETURN) || input.pads[0].IsButtonPressedOnce(GamepadButton::Start) ||

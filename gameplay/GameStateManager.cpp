@@ -7,6 +7,7 @@
 #include "engine/Messages.h"
 #include "gameplay/GameFlags.h"
 #include "gameplay/MenuInput.h"
+#include "gameplay/OptionComponent.h"
 #include "gameplay/RoundScore.h"
 #include "gameplay/ScreenObjects.h"
 #include "objects/GameObject.h"
@@ -39,6 +40,7 @@ T* As(Message* message) {
 void GameStateManager::Initialize() {
   LoadLevelFile("Opening");
   levelGrid.assign(2, MenuList());
+  StartWithLastControls();
 }
 
 void GameStateManager::LoadScreen(std::int32_t id) {
@@ -68,6 +70,7 @@ void GameStateManager::LoadScreen(std::int32_t id) {
       InitializeComponents();
       break;
     case 20:
+      StartAtLastLevel();
       for (MenuList& row : levelGrid) row.Clear();
       LoadLevelFile("Level_Select");
       InitializeComponents();
@@ -77,6 +80,25 @@ void GameStateManager::LoadScreen(std::int32_t id) {
       break;
     default:
       break;
+  }
+}
+
+void GameStateManager::ReturnFromControls() {
+  controlsOpen = 0;
+  Message show(MSG_SHOW_OPTIONS);
+  Engine::Deliver("GameObjectManager", &show);
+  // The highlight comes back on the item that opened the page.
+  optionItems.DropDead();
+  for (int i = 0; i < static_cast<int>(optionItems.size()); ++i) {
+    GameObject* item = optionItems.Live(i);
+    auto* option = item ? dynamic_cast<OptionComponent*>(item->GetComponent(COMPONENT_OPTION))
+                        : nullptr;
+    if (!option || option->menuType != OPTION_CONTROLS) continue;
+    if (GameObject* old = optionItems.Live(optionsIndex)) {
+      ShowFrame(old, BaseFrame(old, MenuKind::kOption));
+    }
+    optionsIndex = i;
+    break;
   }
 }
 
@@ -109,6 +131,7 @@ void GameStateManager::GoToCharacterSelect() {
   optionItems.Clear();
   CurrentGameFlags().selectedLevel = 0;
   LoadScreen(0);
+  StartAtLastAnimals();
   state = STATE_CHARACTER_SELECT;
 }
 
@@ -176,7 +199,10 @@ Message* GameStateManager::HandleMessage(Message* message) {
       StepCursor(1, 1);
       break;
     case MSG_CHANGE_STATE:
-      if (auto* value = As<SendInt>(message)) ChangeState(value->value);
+      if (auto* value = As<SendInt>(message)) {
+        if (state == STATE_LEVEL_SELECT) KeepLevel(value->value);
+        ChangeState(value->value);
+      }
       break;
     case MSG_QUERY_BOTH_READY:
       if (auto* reply = As<SendBool>(message)) reply->value = SideReady(0) && SideReady(1);
@@ -215,6 +241,13 @@ Message* GameStateManager::HandleMessage(Message* message) {
       break;
     case MSG_REGISTER_OPTION_ITEM:
       if (auto* item = As<SendGameObject>(message)) optionItems.Add(item->object);
+      controlsOpen = 0;  // a screen's items register afresh: no page is open over them
+      break;
+    case MSG_SHOW_CONTROLS:
+      controlsOpen = 1;
+      break;
+    case MSG_HIDE_CONTROLS:
+      if (controlsOpen) ReturnFromControls();
       break;
     case MSG_REGISTER_MENU_ITEM_B:
       if (auto* item = As<SendGameObject>(message)) mainConfirmItems.Add(item->object);

@@ -110,6 +110,8 @@ class GameStateManager : public System {
   std::uint8_t p2LeftHeld = 0;
   std::uint8_t p2RightHeld = 0;
   std::uint8_t startPressed = 0;
+  /// The character screen's portraits show the cursors the screen started at.
+  std::uint8_t portraitsShown = 1;
   std::uint8_t goMainMenu = 0;
   std::int32_t rootIndex = 0;
   std::int32_t confirmIndex = 0;
@@ -125,6 +127,8 @@ class GameStateManager : public System {
   std::vector<MenuList> levelGrid;
   MenuList optionItems;
   std::int32_t optionsIndex = 0;
+  /// The controls page is open over the options: their items are hidden and not navigated.
+  std::uint8_t controlsOpen = 0;
   GameObject* gridSelection = nullptr;
   std::int32_t gridRow = 0;
   std::int32_t gridColumn = 0;
@@ -176,6 +180,8 @@ class GameStateManager : public System {
   void GoToCharacterSelect();
   void ResetPauseMenu();
   void ResetMenuCursor();
+  /// The controls page closed: the options show again, highlighted on "Controls".
+  void ReturnFromControls();
   void StepCursor(int player, int step);
   void ToggleLock(int player);
   void RespawnPlayers();
@@ -187,6 +193,18 @@ class GameStateManager : public System {
   void ShowControls();
   /// Reads Q and P and the pads' Y buttons on the character screen.
   void ReadControlSwitches();
+  /// The character screen starts at the animals chosen last (kept in the settings).
+  void StartAtLastAnimals();
+  /// Shows each portrait at its cursor once the screen's objects are there; false until then.
+  bool ShowPortraits();
+  /// Keeps the animals on the portraits in the settings record as the last chosen.
+  void KeepAnimals();
+  /// The level select's highlight starts on the arena chosen last.
+  void StartAtLastLevel();
+  /// Keeps a level chosen on the level select (1 ... 4) as the last chosen.
+  void KeepLevel(std::int32_t level);
+  /// Each side starts played as it was when last switched.
+  void StartWithLastControls();
   /// Gives each computer side a fresh computer player as its input source and each person's
   /// side the keyboard and pads.
   void PlugInputSources();

@@ -1,6 +1,8 @@
 // The level select of the game state manager: a 2 x 2 grid of arena buttons (row 0 levels 1 and
 // 2, row 1 levels 3 and 4). A stick moves the selection only when pushed nearly straight along
-// an axis, so a diagonal push never moves it two ways at once.
+// an axis, so a diagonal push never moves it two ways at once. The highlight starts on the arena
+// chosen last, kept in the settings.
+#include "data/Settings.h"
 #include "gameplay/GameFlags.h"
 #include "gameplay/GameStateManager.h"
 #include "gameplay/MenuInput.h"
@@ -47,6 +49,17 @@ bool GridConfirmHeld() {
   return KeyDown(VK_RETURN);
 }
 }  // namespace
+
+void GameStateManager::StartAtLastLevel() {
+  const int level = CurrentSettings().lastLevel;
+  if (level < 1 || level > 4) return;
+  gridRow = (level - 1) / 2;
+  gridColumn = (level - 1) % 2;
+}
+
+void GameStateManager::KeepLevel(std::int32_t level) {
+  if (level >= 1 && level <= 4) CurrentSettings().lastLevel = level;
+}
 
 void GameStateManager::UpdateLevelSelect(float dt) {
   GameFlags& flags = CurrentGameFlags();

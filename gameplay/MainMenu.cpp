@@ -64,8 +64,11 @@ void GameStateManager::UpdateMainMenu(float dt) {
                             MENU_CONFIRM});
         break;
       case MENU_OPTIONS:
-        menu_nav::Navigate(optionItems, optionsIndex, {MenuKind::kOption, NavAxis::kLeftRight,
-                                                       PadsRead::kBoth, MENU_OPTIONS});
+        // A column of rows: up and down choose, left and right step a volume or the rounds.
+        if (!controlsOpen) {
+          menu_nav::Navigate(optionItems, optionsIndex, {MenuKind::kOption, NavAxis::kUpDown,
+                                                         PadsRead::kBoth, MENU_OPTIONS, true});
+        }
         break;
       case MENU_PAGE_ONE:
       case MENU_PAGE_TWO: {

@@ -157,9 +157,10 @@ void GameStateManager::RunMatchMenus(float dt) {
     if (menuScreen == MENU_CONFIRM) {
       menu_nav::Navigate(pauseConfirmItems, pauseConfirmIndex,
                          {MenuKind::kPause, NavAxis::kLeftRight, PadsRead::kBoth, MENU_CONFIRM});
-    } else if (menuScreen == MENU_OPTIONS) {
-      menu_nav::Navigate(optionItems, optionsIndex,
-                         {MenuKind::kOption, NavAxis::kLeftRight, PadsRead::kBoth, MENU_OPTIONS});
+    } else if (menuScreen == MENU_OPTIONS && !controlsOpen) {
+      menu_nav::Navigate(
+          optionItems, optionsIndex,
+          {MenuKind::kOption, NavAxis::kUpDown, PadsRead::kBoth, MENU_OPTIONS, true});
     }
   }
   menu_nav::AdvanceGates(dt, kMatchNavPeriod, kMatchConfirmPeriod);

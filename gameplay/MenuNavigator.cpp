@@ -9,10 +9,10 @@ namespace {
 
 /// -1, 0 or +1: where this update's movement input moves the highlight. Any movement input
 /// closes the gate, whether or not it was let through.
-int Movement(const NavScreen& screen) {
+int Movement(const NavScreen& screen, NavAxis axis) {
   GameFlags& flags = CurrentGameFlags();
   int step = 0;
-  if (screen.axis == NavAxis::kUpDown) {
+  if (axis == NavAxis::kUpDown) {
     if (MenuUp(screen.pads)) {
       step = -1;
     } else if (MenuDown(screen.pads)) {
@@ -75,11 +75,18 @@ void Navigate(MenuList& items, int& index, const NavScreen& screen,
   // A pressed item keeps showing its pressed frame until it acts.
   if (!Pressed(screen)) ShowFrame(item, base + 1);
 
-  if (const int step = Movement(screen)) {
+  if (const int step = Movement(screen, screen.axis)) {
     ShowFrame(item, base);
     index = (index + step + count) % count;
     item = items.Live(index);
     ShowFrame(item, BaseFrame(item, screen.kind) + 1);
+  }
+  if (screen.stepsValues) {
+    const NavAxis across = screen.axis == NavAxis::kUpDown ? NavAxis::kLeftRight : NavAxis::kUpDown;
+    if (const int step = Movement(screen, across)) {
+      StepItem(item, screen.kind, step);
+      if (!Pressed(screen)) ShowFrame(item, BaseFrame(item, screen.kind) + 1);
+    }
   }
 
   if (TakePress(screen)) {

@@ -17,12 +17,14 @@ class MenuList;
 enum class NavAxis { kUpDown, kLeftRight };
 
 /// One navigated screen: the kind of its items, how the highlight moves over them, which pads
-/// move it, and the screen number that owns the pressed flag.
+/// move it, the screen number that owns the pressed flag, and whether a movement across the
+/// axis steps the highlighted item's value (the options' volumes and rounds).
 struct NavScreen {
   MenuKind kind = MenuKind::kMenu;
   NavAxis axis = NavAxis::kUpDown;
   PadsRead pads = PadsRead::kBoth;
   int screen = 0;
+  bool stepsValues = false;
 };
 
 namespace menu_nav {

@@ -39,6 +39,13 @@ std::int32_t BaseFrame(GameObject* item, MenuKind kind) {
   return option ? option->baseFrame : 0;
 }
 
+void StepItem(GameObject* item, MenuKind kind, int step) {
+  if (!item || kind != MenuKind::kOption) return;
+  if (auto* option = dynamic_cast<OptionComponent*>(item->GetComponent(COMPONENT_OPTION))) {
+    option->Step(step);
+  }
+}
+
 bool ActivateItem(GameObject* item, MenuKind kind) {
   if (!item) return false;
   // An action may load a screen or destroy every object, the item among them, while its own

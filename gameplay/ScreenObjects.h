@@ -19,9 +19,13 @@ void ShowFrame(GameObject* object, std::int32_t frame);
 /// Takes the object's sprite off the screen (the object stays).
 void HideSprite(GameObject* object);
 
-/// The first frame of the item's present look: an option switch has two looks of three frames;
-/// every other item has one, starting at 0.
+/// The first frame of the item's present look: an option item has a look of three frames per
+/// value it shows; every other item has one, starting at 0.
 std::int32_t BaseFrame(GameObject* item, MenuKind kind);
+
+/// Steps the value of an item that has values (an option's volume or rounds) by -1 or +1;
+/// other items ignore it.
+void StepItem(GameObject* item, MenuKind kind, int step);
 
 /// Runs the item's action through its component of that kind; true when the action replaced the
 /// screen (the item may be gone: the caller must not touch it again). Loads and destroy-alls the

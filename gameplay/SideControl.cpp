@@ -1,9 +1,11 @@
 // Who plays each side. On the character screen Q (player 1), P (player 2), either pad's Y
 // button or a click on the side's label goes through a person, then the computer at Easy,
 // Normal and Hard; each match start plugs a fresh computer player into every computer side, so
-// a match against the computer starts, pauses and ends as any other.
+// a match against the computer starts, pauses and ends as any other. The last switch's choice
+// is kept in the settings, and the next start of the game begins with it.
 #include <memory>
 
+#include "data/Settings.h"
 #include "gameplay/CpuPlayer.h"
 #include "gameplay/GameStateManager.h"
 #include "gameplay/InputStage.h"
@@ -44,7 +46,17 @@ void GameStateManager::Shutdown() { UnplugInputSources(); }
 void GameStateManager::SwitchControl(std::int32_t player) {
   std::int32_t& control = player == 0 ? p1Control : p2Control;
   control = (control + 1) % kSideControlCount;
+  CurrentSettings().lastControls[player == 0 ? 0 : 1] = control;
   ShowControls();
+}
+
+void GameStateManager::StartWithLastControls() {
+  const Settings& settings = CurrentSettings();
+  std::int32_t* controls[2] = {&p1Control, &p2Control};
+  for (int side = 0; side < 2; ++side) {
+    const int last = settings.lastControls[side];
+    *controls[side] = last >= 0 && last < kSideControlCount ? last : CONTROL_PERSON;
+  }
 }
 
 bool GameStateManager::SideReady(int player) const {

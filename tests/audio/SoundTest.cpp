@@ -8,6 +8,7 @@
 
 #include "AudioFixtures.h"
 #include "audio/Sound.h"
+#include "data/Settings.h"
 #include "engine/Engine.h"
 #include "engine/Messages.h"
 #include "platform/MessageBox.h"
@@ -355,6 +356,73 @@ TEST_F(SoundTest, WithoutAnAudioDeviceItSaysSoOnceAndRunsSilent) {
   Send(MSG_SET_PAUSE, 1);
   sound->Update(0.016f);
   EXPECT_TRUE(sound->musicChannel.Empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SoundTest, TheVolumeSettingsScaleTheTableAndTheSwitchMutesBoth) {
+  MakeFull();
+  Send(MSG_PLAY_MENU_MUSIC);
+  Send(MSG_SFX_EXPLOSION_1);
+  Send(MSG_SFX_JUMP, 1);
+  const Channel& jump = sound->characterChannels[1][Sound::kJump];
+  Settings& settings = CurrentSettings();
+  // The table's 0.5 (music), 1.0 (explosion) and 0.1 (jump) times the setting out of 10, on the
+  // mixer's scale of 128.
+  const struct {
+    int music, effects;
+    bool soundOn;
+    int musicLevel, explosionLevel, jumpLevel;
+  } cases[] = {
+      {10, 10, true, 64, 128, 13}, {5, 10, true, 32, 128, 13}, {10, 5, true, 64, 64, 6},
+      {0, 0, true, 0, 0, 0},       {5, 5, false, 0, 0, 0},     {5, 5, true, 32, 64, 6},
+      {-3, 40, true, 0, 128, 13},  // from nowhere: held to the range
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.music) + " " + std::to_string(c.effects) + (c.soundOn ? "" : " muted"));
+    settings.musicVolume = c.music;
+    settings.effectsVolume = c.effects;
+    settings.soundOn = c.soundOn;
+    sound->Update(0.016f);
+    EXPECT_TRUE(sound->device.IsPlaying(sound->musicChannel)) << "silent is not stopped";
+    EXPECT_TRUE(sound->device.IsPlaying(sound->explosionChannel));
+    EXPECT_TRUE(sound->device.IsPlaying(jump));
+    EXPECT_EQ(sound->device.MixerVolume(sound->musicChannel), c.musicLevel);
+    EXPECT_EQ(sound->device.MixerVolume(sound->explosionChannel), c.explosionLevel);
+    EXPECT_EQ(sound->device.MixerVolume(jump), c.jumpLevel);
+  }
+}
+
+TEST_F(SoundTest, AChangedSettingAppliesAtOnceAndReachesEffectsStartedLater) {
+  MakeFull();
+  Send(MSG_PLAY_LEVEL_MUSIC);
+  sound->Update(0.016f);
+  CurrentSettings().musicVolume = 2;
+  CurrentSettings().effectsVolume = 5;
+  Message changed(MSG_SETTINGS_CHANGED);
+  sound->HandleMessage(&changed);
+  EXPECT_EQ(sound->device.MixerVolume(sound->musicChannel), 13) << "0.5 x 0.2, before any update";
+  Send(MSG_SFX_EXPLOSION_2);
+  EXPECT_EQ(sound->device.MixerVolume(sound->explosionChannel), 64) << "a new effect at the group's volume";
+
+  // The switch off: nothing new starts; back on, both sound again at their volumes.
+  CurrentSettings().soundOn = false;
+  sound->HandleMessage(&changed);
+  Send(MSG_BOUNCE);
+  EXPECT_FALSE(sound->device.IsPlaying(sound->bounceChannel));
+  sound->Update(0.016f);
+  EXPECT_EQ(sound->device.MixerVolume(sound->musicChannel), 0);
+  EXPECT_EQ(sound->device.MixerVolume(sound->explosionChannel), 0);
+  Send(MSG_SOUND_TOGGLE);
+  EXPECT_TRUE(CurrentSettings().soundOn) << "the toggle flips the setting";
+  sound->Update(0.016f);
+  EXPECT_EQ(sound->device.MixerVolume(sound->musicChannel), 13);
+  EXPECT_EQ(sound->device.MixerVolume(sound->explosionChannel), 64);
+  Send(MSG_BOUNCE);
+  sound->Update(0.016f);
+  EXPECT_EQ(sound->device.MixerVolume(sound->bounceChannel), 13) << "0.2 x 0.5 of 128";
 }
 
 }  // namespace

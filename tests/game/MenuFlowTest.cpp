@@ -9,6 +9,7 @@
 
 #include "GameFlow.h"
 #include "data/JsonSerializer.h"
+#include "data/Settings.h"
 #include "objects/GameObjectManager.h"
 
 namespace {
@@ -200,32 +201,147 @@ TEST_F(MenuFlow, AHeldStickMovesOncePerGateAndThePadsAButtonActsOnRelease) {
   ASSERT_GE(StepUntil(h, [&] { return states().menuScreen == MENU_PAGE_ONE; }, 60), 0);
 }
 
-TEST_F(MenuFlow, TheOptionsSwitchTheSoundAndTheFullScreen) {
+TEST_F(MenuFlow, TheOptionsSetEverySettingByKeys) {
   ToMainMenu();
   ChooseRoot(1);
   ASSERT_EQ(states().menuScreen, MENU_OPTIONS);
-  ASSERT_EQ(states().optionItems.size(), 3u);
-  for (int type : {0, 1, 2}) EXPECT_TRUE(Visible(ItemOf(h, COMPONENT_OPTION, type))) << type;
+  const int rows[] = {OPTION_BACK, OPTION_SOUND, OPTION_FULL_SCREEN, OPTION_MUSIC_VOLUME,
+                      OPTION_EFFECTS_VOLUME, OPTION_ROUNDS, OPTION_CONTROLS};
+  ASSERT_EQ(states().optionItems.size(), 7u);
+  for (int type : rows) EXPECT_TRUE(Visible(ItemOf(h, COMPONENT_OPTION, type))) << type;
+  Settings& settings = CurrentSettings();
+  auto row = [&](int type) {
+    return dynamic_cast<OptionComponent*>(ItemOf(h, COMPONENT_OPTION, type)->GetComponent(COMPONENT_OPTION));
+  };
+  auto moveTo = [&](int type) {
+    MoveTo(states().optionsIndex, IndexOf(states().optionItems, COMPONENT_OPTION, type), VK_DOWN);
+  };
+  auto tap = [&](int key) {
+    h.TapKey(key);
+    h.Step(30);
+  };
 
-  auto* soundSwitch = dynamic_cast<OptionComponent*>(
-      ItemOf(h, COMPONENT_OPTION, 1)->GetComponent(COMPONENT_OPTION));
-  MoveTo(states().optionsIndex, IndexOf(states().optionItems, COMPONENT_OPTION, 1), VK_RIGHT);
+  // The sound switch mutes both and says so; its look follows.
+  moveTo(OPTION_SOUND);
   Confirm(MENU_OPTIONS);
-  EXPECT_EQ(sound->Count(MSG_SOUND_TOGGLE), 1);
-  EXPECT_EQ(soundSwitch->baseFrame, 3) << "the switch shows its other look";
+  EXPECT_FALSE(settings.soundOn);
+  EXPECT_EQ(sound->Count(MSG_SETTINGS_CHANGED), 1);
+  EXPECT_EQ(row(OPTION_SOUND)->baseFrame, 3) << "the switch shows its other look";
   h.Step(30);
   Confirm(MENU_OPTIONS);
-  EXPECT_EQ(sound->Count(MSG_SOUND_TOGGLE), 2);
-  EXPECT_EQ(soundSwitch->baseFrame, 0);
+  EXPECT_TRUE(settings.soundOn);
+  EXPECT_EQ(row(OPTION_SOUND)->baseFrame, 0);
 
-  MoveTo(states().optionsIndex, IndexOf(states().optionItems, COMPONENT_OPTION, 2), VK_RIGHT);
+  moveTo(OPTION_FULL_SCREEN);
   Confirm(MENU_OPTIONS);
   EXPECT_EQ(windows->Count(MSG_TOGGLE_FULLSCREEN), 1);
+  EXPECT_TRUE(settings.fullScreen);
 
-  MoveTo(states().optionsIndex, IndexOf(states().optionItems, COMPONENT_OPTION, 0), VK_RIGHT);
+  // Left and right step a volume and stop at the ends; Enter steps on, round from the top.
+  moveTo(OPTION_MUSIC_VOLUME);
+  const int index = states().optionsIndex;
+  tap(VK_RIGHT);
+  EXPECT_EQ(settings.musicVolume, 10) << "already at the top";
+  for (int key : {int{VK_LEFT}, int{'A'}, int{VK_LEFT}}) tap(key);
+  EXPECT_EQ(settings.musicVolume, 7);
+  EXPECT_EQ(states().optionsIndex, index) << "stepping keeps the row";
+  EXPECT_EQ(FrameOf(ItemOf(h, COMPONENT_OPTION, OPTION_MUSIC_VOLUME)), 7 * 3 + 1) << "volume 7, highlighted";
+  Confirm(MENU_OPTIONS);
+  EXPECT_EQ(settings.musicVolume, 8);
+  moveTo(OPTION_EFFECTS_VOLUME);
+  for (int i = 0; i < 12; ++i) tap(VK_LEFT);
+  EXPECT_EQ(settings.effectsVolume, 0);
+  tap('D');
+  EXPECT_EQ(settings.effectsVolume, 1);
+  EXPECT_EQ(settings.musicVolume, 8) << "one row, one setting";
+
+  moveTo(OPTION_ROUNDS);
+  for (int expected : {3, 5, 5}) {
+    tap(VK_RIGHT);
+    EXPECT_EQ(settings.roundsToWin, expected);
+  }
+  Confirm(MENU_OPTIONS);
+  EXPECT_EQ(settings.roundsToWin, 1) << "Enter steps on round";
+  EXPECT_EQ(row(OPTION_ROUNDS)->baseFrame, 0);
+
+  // Controls: the page takes over (told by broadcast); the options come back when it closes.
+  moveTo(OPTION_CONTROLS);
+  const int controls = states().optionsIndex;
+  Confirm(MENU_OPTIONS);
+  EXPECT_EQ(sound->Count(MSG_SHOW_CONTROLS), 1);
+  for (int type : rows) EXPECT_FALSE(Visible(ItemOf(h, COMPONENT_OPTION, type))) << type;
+  tap(VK_DOWN);
+  tap(VK_LEFT);
+  EXPECT_EQ(states().optionsIndex, controls) << "the options are not worked under the page";
+  EXPECT_EQ(settings.effectsVolume, 1);
+  Message hide(MSG_HIDE_CONTROLS);
+  h.engine().Broadcast(&hide);
+  h.Step(2);
+  for (int type : rows) EXPECT_TRUE(Visible(ItemOf(h, COMPONENT_OPTION, type))) << type;
+  EXPECT_EQ(states().optionsIndex, controls) << "the highlight back on Controls";
+  EXPECT_EQ(FrameOf(ItemOf(h, COMPONENT_OPTION, OPTION_CONTROLS)), 1);
+  EXPECT_EQ(states().menuScreen, MENU_OPTIONS);
+  ExpectItemsInBalance(h, "Main_Menu");
+
+  moveTo(OPTION_BACK);
   Confirm(MENU_OPTIONS);
   EXPECT_EQ(states().menuScreen, MENU_ROOT);
-  for (int type : {0, 1, 2}) EXPECT_FALSE(Visible(ItemOf(h, COMPONENT_OPTION, type))) << type;
+  for (int type : rows) EXPECT_FALSE(Visible(ItemOf(h, COMPONENT_OPTION, type))) << type;
+
+  // Shown again, every row shows the record as it is now.
+  settings.soundOn = false;
+  settings.musicVolume = 2;
+  ChooseRoot(1);
+  EXPECT_EQ(row(OPTION_SOUND)->baseFrame, 3);
+  EXPECT_EQ(row(OPTION_MUSIC_VOLUME)->baseFrame, 6);
+  EXPECT_EQ(row(OPTION_FULL_SCREEN)->baseFrame, 3);
+  EXPECT_EQ(row(OPTION_EFFECTS_VOLUME)->baseFrame, 3);
+}
+
+TEST_F(MenuFlow, ThePauseMenusOptionsAnswerThePadsStickAndA) {
+  const int pad = h.AttachPad();
+  ToMainMenu();
+  ToMatch(3);
+  WaitForCountdown(h);
+  h.TapKey(VK_ESCAPE);
+  h.Step(40);
+  ASSERT_EQ(states().paused, 1);
+  MoveTo(states().pauseRootIndex, IndexOf(states().pauseRootItems, COMPONENT_PAUSE_MENU, 1), VK_DOWN);
+  Confirm(MENU_ROOT);
+  ASSERT_EQ(states().menuScreen, MENU_OPTIONS);
+  ASSERT_EQ(states().optionItems.size(), 7u);
+  ExpectItemsInBalance(h, "Underwaterlevel");
+
+  // The stick pushed down, then let go, once per row.
+  auto push = [&](SDL_GameControllerAxis axis, int value) {
+    h.SetPadAxis(pad, axis, value);
+    h.Step(3);
+    h.SetPadAxis(pad, axis, 0);
+    h.Step(30);
+  };
+  const int effects = IndexOf(states().optionItems, COMPONENT_OPTION, OPTION_EFFECTS_VOLUME);
+  while (states().optionsIndex != effects) {
+    const int before = states().optionsIndex;
+    push(SDL_CONTROLLER_AXIS_LEFTY, 30000);
+    ASSERT_NE(states().optionsIndex, before) << "the stick moves down the column";
+  }
+  push(SDL_CONTROLLER_AXIS_LEFTX, -30000);
+  push(SDL_CONTROLLER_AXIS_LEFTX, -30000);
+  EXPECT_EQ(CurrentSettings().effectsVolume, 8);
+  push(SDL_CONTROLLER_AXIS_LEFTX, 30000);
+  EXPECT_EQ(CurrentSettings().effectsVolume, 9);
+  h.SetPadButton(pad, SDL_CONTROLLER_BUTTON_A, true);
+  ASSERT_GE(StepUntil(h, [&] { return CurrentGameFlags().pressed[MENU_OPTIONS]; }, 60), 0);
+  h.SetPadButton(pad, SDL_CONTROLLER_BUTTON_A, false);
+  ASSERT_GE(StepUntil(h, [&] { return !CurrentGameFlags().pressed[MENU_OPTIONS]; }, 60), 0);
+  EXPECT_EQ(CurrentSettings().effectsVolume, 10) << "A steps on";
+  EXPECT_GE(sound->Count(MSG_SETTINGS_CHANGED), 4);
+
+  push(SDL_CONTROLLER_AXIS_LEFTY, 30000);  // full screen
+  push(SDL_CONTROLLER_AXIS_LEFTY, 30000);  // rounds
+  push(SDL_CONTROLLER_AXIS_LEFTX, 30000);
+  EXPECT_EQ(CurrentSettings().roundsToWin, 3);
+  EXPECT_EQ(states().paused, 1) << "still paused";
 }
 
 TEST_F(MenuFlow, HowToPlayOpensItsPageAndBackCloses) {
@@ -475,7 +591,7 @@ TEST_F(MenuFlow, AfterEveryScreenOfTheMainMenuNoItemIsLeftDisplaced) {
     ExpectItemsInBalance(h, "Main_Menu");
     switch (type) {
       case 1:
-        MoveTo(states().optionsIndex, IndexOf(states().optionItems, COMPONENT_OPTION, 0), VK_RIGHT);
+        MoveTo(states().optionsIndex, IndexOf(states().optionItems, COMPONENT_OPTION, 0), VK_DOWN);
         Confirm(MENU_OPTIONS);
         break;
       case 2:
@@ -507,7 +623,7 @@ TEST_F(MenuFlow, AfterEveryScreenOfTheMainMenuNoItemIsLeftDisplaced) {
     h.Step(30);
     ExpectItemsInBalance(h, "JumpingLevel");
     if (type == 1) {
-      MoveTo(states().optionsIndex, IndexOf(states().optionItems, COMPONENT_OPTION, 0), VK_RIGHT);
+      MoveTo(states().optionsIndex, IndexOf(states().optionItems, COMPONENT_OPTION, 0), VK_DOWN);
       Confirm(MENU_OPTIONS);
     } else if (type == 4) {
       MoveTo(states().pauseConfirmIndex,

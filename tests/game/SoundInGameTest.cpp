@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "audio/Sound.h"
+#include "data/Settings.h"
 #include "engine/Engine.h"
 #include "engine/Messages.h"
 #include "integration/MatchSetup.h"
@@ -97,6 +98,38 @@ TEST(SoundInGame, AJumpInAMatchStartsTheJumpersJumpSound) {
   EXPECT_FALSE(jump.Empty());
   EXPECT_EQ(sound->device.GroupOf(jump), sound->effectsGroup);
   EXPECT_TRUE(sound->characterChannels[OBJECT_TIGER][Sound::kJump].Empty()) << "the tiger stood";
+}
+
+TEST(SoundInGame, TheVolumesInTheSettingsApplyWithNoCallAndFollowEveryChange) {
+  GameHarness h{Backend::kNull};
+  Sound* sound = SoundOf(h);
+  ASSERT_NE(sound, nullptr);
+  ASSERT_TRUE(sound->device.IsOpen());
+  // As the settings file leaves them at start-up.
+  Settings& settings = CurrentSettings();
+  settings.musicVolume = 5;
+  settings.effectsVolume = 2;
+  match::StartMatch(h, 0, "Rooster", "Tiger");
+  match::WaitForCountdown(h);
+  h.Step(40);
+  ASSERT_TRUE(sound->device.IsPlaying(sound->musicChannel));
+  EXPECT_EQ(sound->device.MixerVolume(sound->musicChannel), 32) << "0.5 of the table x 5 / 10";
+  h.PressKey('W');
+  h.Step(3);
+  h.ReleaseKey('W');
+  const Channel& jump = sound->characterChannels[OBJECT_ROOSTER][Sound::kJump];
+  ASSERT_TRUE(sound->device.IsPlaying(jump));
+  EXPECT_EQ(sound->device.MixerVolume(jump), 3) << "0.1 of the table x 2 / 10";
+
+  // The looping music shows the switch and a change (a short effect may have ended by now).
+  settings.soundOn = false;
+  h.Step();
+  EXPECT_EQ(sound->device.MixerVolume(sound->musicChannel), 0);
+  EXPECT_TRUE(sound->device.IsPlaying(sound->musicChannel)) << "muted, still playing";
+  settings.soundOn = true;
+  settings.musicVolume = 10;
+  h.Step();
+  EXPECT_EQ(sound->device.MixerVolume(sound->musicChannel), 64);
 }
 
 TEST(SoundInGame, WithoutAnAudioDeviceTheGameSaysSoOnceAndPlaysOn) {

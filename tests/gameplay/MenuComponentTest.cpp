@@ -192,7 +192,7 @@ TEST(MenuComponentTest, ShowAndHideStayInBalanceWhateverTheBroadcasts) {
 TEST(MenuComponentTest, ANumberThatIsNoItemIsReportedAndMakesNoComponent) {
   for (auto kind : {std::make_pair("MenuComponent", 4), std::make_pair("MenuComponent", 25),
                     std::make_pair("PauseMenuComponent", 12), std::make_pair("PauseMenuComponent", 26),
-                    std::make_pair("OptionComponent", 4), std::make_pair("OptionComponent", -1)}) {
+                    std::make_pair("OptionComponent", 8), std::make_pair("OptionComponent", -1)}) {
     SCOPED_TRACE(std::string(kind.first) + " " + std::to_string(kind.second));
     MenuWorld w;
     objects_test::TempJsonFile level(

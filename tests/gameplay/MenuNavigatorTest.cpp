@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "GameStateWorld.h"
+#include "data/Settings.h"
 #include "gameplay/OptionComponent.h"
 
 namespace {
@@ -127,28 +128,59 @@ TEST_F(MainMenuNavigation, TheMouseTakesOverUntilAKeyIsPressed) {
   EXPECT_EQ(world.states->rootIndex, 1) << "the key that switches back also moves";
 }
 
-TEST_F(MainMenuNavigation, TheOptionsMoveLeftAndRightOverTheSwitchesLooks) {
+TEST_F(MainMenuNavigation, TheOptionsMoveUpAndDownOverTheRowsAndLeftRightStepAValue) {
   FrameRecorder* sound = world.Item(MSG_REGISTER_OPTION_ITEM, "SoundSwitch");
-  FrameRecorder* screen = world.Item(MSG_REGISTER_OPTION_ITEM, "ScreenSwitch");
+  FrameRecorder* music = world.Item(MSG_REGISTER_OPTION_ITEM, "MusicVolume");
   FrameRecorder* back = world.Item(MSG_REGISTER_OPTION_ITEM, "OptionsBack");
-  auto* look = GameplayWorld::Attach(sound->owner, COMPONENT_OPTION,
-                                     static_cast<OptionComponent*>(
-                                         OptionComponent().CreateWithType(sound->owner, 1)));
-  look->baseFrame = 3;
+  auto attach = [](FrameRecorder* item, std::int32_t menuType) {
+    return GameplayWorld::Attach(item->owner, COMPONENT_OPTION,
+                                 static_cast<OptionComponent*>(
+                                     OptionComponent().CreateWithType(item->owner, menuType)));
+  };
+  attach(sound, OPTION_SOUND)->baseFrame = 3;
+  attach(music, OPTION_MUSIC_VOLUME)->baseFrame = 15;
+  CurrentSettings().musicVolume = 5;
   world.states->menuScreen = MENU_OPTIONS;
   OpenGates();
   world.Update(kStep);
   EXPECT_EQ(world.Last(sound), 4) << "the switch's second look, highlighted";
-  world.Press(VK_LEFT);
+  world.Press(VK_UP);
   world.Update(kStep);
   EXPECT_EQ(world.Last(sound), 3);
-  EXPECT_EQ(world.Last(back), 1) << "left from the first wraps to the last";
-  world.Release(VK_LEFT);
+  EXPECT_EQ(world.Last(back), 1) << "up from the first wraps to the last";
+  world.Release(VK_UP);
+
+  // Left and right on a row without values move nothing.
   OpenGates();
-  world.Press('D');
+  world.Press(VK_LEFT);
   world.Update(kStep);
-  EXPECT_EQ(world.Last(sound), 4);
-  EXPECT_EQ(world.Last(screen), -1) << "untouched";
+  world.Release(VK_LEFT);
+  EXPECT_EQ(world.states->optionsIndex, 2);
+  EXPECT_EQ(CurrentSettings().musicVolume, 5);
+
+  OpenGates();
+  world.Press('S');
+  world.Update(kStep);
+  world.Release('S');
+  OpenGates();
+  world.Press(VK_DOWN);
+  world.Update(kStep);
+  world.Release(VK_DOWN);
+  EXPECT_EQ(world.Last(music), 16) << "volume 5, highlighted";
+
+  const struct {
+    int key;
+    int volume;
+  } steps[] = {{VK_RIGHT, 6}, {'D', 7}, {VK_LEFT, 6}, {'A', 5}};
+  for (const auto& step : steps) {
+    OpenGates();
+    world.Press(step.key);
+    world.Update(kStep);
+    world.Release(step.key);
+    EXPECT_EQ(CurrentSettings().musicVolume, step.volume) << step.key;
+    EXPECT_EQ(world.Last(music), step.volume * 3 + 1) << step.key;
+  }
+  EXPECT_EQ(world.states->optionsIndex, 1) << "stepping keeps the highlight on its row";
 }
 
 TEST_F(MainMenuNavigation, AnItemDestroyedUnderTheListIsNeverTouched) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/GameFlow.h"
+#include "data/Settings.h"
 #include "graphics/Camera.h"
 #include "platform/WindowsSystem.h"
 
@@ -93,6 +94,52 @@ TEST(MenuMouse, TheFullScreenSwitchTogglesTheWindow) {
   click(screenSwitch);
   h.Step(5);
   EXPECT_EQ((SDL_GetWindowFlags(h.window()) & fullScreen) != 0, before);
+}
+
+TEST(MenuMouse, TheOptionsRowsTakeClicksOnTheirStepsArrowsAndChoices) {
+  GameHarness h;
+  ASSERT_GE(StepUntil(h, [&] { return States(h).mainRootItems.size() == 4; }), 0);
+  h.Step(10);
+  // A click at the fraction place of the item's width, on its middle line.
+  auto click = [&](GameObject* item, float place) {
+    ASSERT_NE(item, nullptr);
+    Vec3 at = item->position;
+    at.x += (place - 0.5f) * item->scale.x;
+    const SDL_Point pixel = ClientPixel(h, at);
+    h.MoveMouse(pixel.x, pixel.y);
+    h.Step(2);
+    h.PressMouse(SDL_BUTTON_LEFT);
+    h.Step(2);
+    h.ReleaseMouse(SDL_BUTTON_LEFT);
+    h.Step(2);
+  };
+  click(ItemOf(h, COMPONENT_MENU, 1), 0.5f);
+  ASSERT_EQ(States(h).menuScreen, MENU_OPTIONS);
+  Settings& settings = CurrentSettings();
+  GameObject* music = ItemOf(h, COMPONENT_OPTION, OPTION_MUSIC_VOLUME);
+  GameObject* effects = ItemOf(h, COMPONENT_OPTION, OPTION_EFFECTS_VOLUME);
+  GameObject* rounds = ItemOf(h, COMPONENT_OPTION, OPTION_ROUNDS);
+  // The slider's eleven steps share 0.44 ... 0.86 of the row; the arrows lie either side.
+  const float cell = 0.42f / 11.0f;
+  click(music, 0.44f + 3.5f * cell);
+  EXPECT_EQ(settings.musicVolume, 3);
+  click(music, 0.41f);
+  EXPECT_EQ(settings.musicVolume, 2) << "the left arrow";
+  click(effects, 0.44f + 0.5f * cell);
+  EXPECT_EQ(settings.effectsVolume, 0);
+  click(effects, 0.89f);
+  EXPECT_EQ(settings.effectsVolume, 1) << "the right arrow";
+  EXPECT_EQ(FrameOf(effects), 1 * 3 + 1) << "volume 1, under the cursor";
+  // The three choices at 0.40, 0.59 and 0.78 of the row, each 0.19 wide.
+  click(rounds, 0.40f + 2.5f * 0.19f);
+  EXPECT_EQ(settings.roundsToWin, 5);
+  click(rounds, 0.40f + 1.5f * 0.19f);
+  EXPECT_EQ(settings.roundsToWin, 3);
+  click(ItemOf(h, COMPONENT_OPTION, OPTION_SOUND), 0.8f);
+  EXPECT_FALSE(settings.soundOn);
+  click(ItemOf(h, COMPONENT_OPTION, OPTION_CONTROLS), 0.5f);
+  EXPECT_EQ(States(h).controlsOpen, 1);
+  EXPECT_FALSE(Visible(music)) << "the options make way for the controls page";
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ TEST_F(MenuScreensTest, FromTheOpeningPictureToAPausedMatch) {
   image = Capture("main_menu_options");
   EXPECT_GT(CountAround(image, -6.0f, 1.5f, 1.5f, 0.5f, Paper), 3000) << "the options panel";
   EXPECT_EQ(CountAround(image, -2.4f, -6.0f, 0.2f, 0.2f, [](const Rgb& c) { return c.r > c.g + 60; }), 0) << "quit is covered";
-  Choose(VK_LEFT);  // from the sound switch to back (the list wraps)
+  Choose(VK_UP);  // from the sound switch to back (the column wraps)
   Choose(VK_RETURN);
 
   // How to play: the page over the whole menu, its back button below it.
@@ -141,6 +141,54 @@ TEST_F(MenuScreensTest, FromTheOpeningPictureToAPausedMatch) {
   EXPECT_TRUE(Green(GraphicsScene::WorldPixel(image, -2.4f, 3.8f))) << "resume, highlighted";
   EXPECT_GT(CountAround(image, 0.0f, 7.0f, 3.0f, 0.8f, [](const Rgb& c) { return c.r > 120 && c.g > 110 && c.b < c.g - 20; }), 1000)
       << "the yellow title";
+
+  // The options from the pause menu: the same panel and rows over the shaded arena.
+  Choose(VK_DOWN);
+  Choose(VK_RETURN);
+  image = Capture("paused_options");
+  EXPECT_GT(CountAround(image, -7.5f, 1.5f, 1.0f, 0.5f, Paper), 3000) << "the options panel";
+  EXPECT_GT(CountAround(image, -4.0f, 1.2f, 1.2f, 0.3f, [](const Rgb& c) { return c.g > c.r + 40 && c.b > c.r + 30; }), 500)
+      << "the music row";
+  EXPECT_GT(CountAround(image, 3.1f, 2.9f, 0.6f, 0.2f, Green), 300) << "sound on";
+}
+
+TEST_F(MenuScreensTest, TheOptionsPanelShowsEveryRowWithItsValue) {
+  h.Step(4 * 60 + 30);
+  Choose(VK_DOWN);
+  Choose(VK_RETURN);
+  FrameImage image = Capture("options");
+  // The rows from the top: sound, music, effects, full screen, rounds, controls, back.
+  const float row[] = {2.9f, 1.2f, -0.5f, -2.2f, -3.9f, -5.6f, -7.3f};
+  auto teal = [](const Rgb& c) { return c.g > c.r + 40 && c.b > c.r + 30; };
+  for (int i = 0; i < 5; ++i) EXPECT_GT(CountAround(image, -4.0f, row[i], 1.2f, 0.3f, teal), 500) << "row " << i;
+  // Sound on and windowed: a green pill on the first row, a grey one on the fourth.
+  EXPECT_GT(CountAround(image, 3.1f, row[0], 0.6f, 0.2f, Green), 300) << "sound on";
+  EXPECT_EQ(CountAround(image, 3.1f, row[3], 0.6f, 0.2f, Green), 0) << "windowed";
+  // Both volumes at 10: the gold track runs from the first step to the last.
+  const float trackLeft = -5.5f + 0.44f * 11.0f;
+  const float trackRight = -5.5f + 0.86f * 11.0f;
+  EXPECT_GT(CountAround(image, trackLeft + 0.8f, row[1], 0.5f, 0.1f, Golden), 40) << "music's track, left";
+  EXPECT_GT(CountAround(image, trackRight - 0.8f, row[1], 0.5f, 0.1f, Golden), 40) << "music's track, right";
+  // First to 1: the first of the three choices in gold.
+  const float choice = 11.0f * 0.19f;
+  const float firstChoice = -5.5f + 11.0f * 0.40f + 0.45f * choice;
+  EXPECT_GT(CountAround(image, firstChoice, row[4], 0.3f, 0.15f, Golden), 100) << "first to 1";
+  EXPECT_EQ(CountAround(image, firstChoice + 2.0f * choice, row[4], 0.3f, 0.15f, Golden), 0);
+  EXPECT_GT(CountAround(image, -2.0f, row[5], 1.0f, 0.3f, [](const Rgb& c) { return c.b > c.g + 40 && c.r > c.g + 20; }), 500)
+      << "the purple controls button";
+
+  // Music down to 4 with the arrows, and first to 5 with two steps right.
+  Choose(VK_DOWN);
+  for (int i = 0; i < 6; ++i) Choose(VK_LEFT);
+  for (int i = 0; i < 3; ++i) Choose(VK_DOWN);
+  Choose(VK_RIGHT);
+  Choose(VK_RIGHT);
+  image = Capture("options_changed");
+  EXPECT_GT(CountAround(image, trackLeft + 0.8f, row[1], 0.5f, 0.1f, Golden), 40) << "music's track up to 4";
+  EXPECT_EQ(CountAround(image, trackRight - 0.8f, row[1], 0.5f, 0.1f, Golden), 0) << "and no further";
+  EXPECT_GT(CountAround(image, trackRight - 0.8f, row[2], 0.5f, 0.1f, Golden), 40) << "effects still at 10";
+  EXPECT_GT(CountAround(image, firstChoice + 2.0f * choice, row[4], 0.3f, 0.15f, Golden), 100) << "first to 5";
+  EXPECT_EQ(CountAround(image, firstChoice, row[4], 0.3f, 0.15f, Golden), 0);
 }
 
 TEST_F(MenuScreensTest, TheMatchEndShowsTheWinnersPictureAndTheChoices) {

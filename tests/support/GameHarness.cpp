@@ -26,9 +26,7 @@ int DeviceIndexOf(SDL_JoystickID id) {
 
 GameHarness::GameHarness(const char* windowsJson) : GameHarness(Backend::kWindow, windowsJson) {}
 
-GameHarness::GameHarness(Backend backend, const char* windowsJson) {
-  // Each run is a fresh game: its new engine starts every state record afresh (first player is
-  // player 1, no flags, keys up), whatever ran before.
+GameOptions GameHarness::Options(Backend backend, const char* windowsJson) {
   GameOptions options;
   options.window = backend == Backend::kWindow;
   options.steppedClock = true;
@@ -36,6 +34,16 @@ GameHarness::GameHarness(Backend backend, const char* windowsJson) {
   options.audio = false;
   options.seed = GameRandom::kDefaultSeed;
   options.windowsJson = windowsJson;
+  options.persistentSettings = false;
+  return options;
+}
+
+GameHarness::GameHarness(Backend backend, const char* windowsJson)
+    : GameHarness(Options(backend, windowsJson)) {}
+
+GameHarness::GameHarness(const GameOptions& options) {
+  // Each run is a fresh game: its new engine starts every state record afresh (first player is
+  // player 1, no flags, keys up), whatever ran before.
   game_ = std::make_unique<Game>(options);
   switch (game_->Start()) {
     case StartResult::kNoSettings:

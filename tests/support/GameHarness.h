@@ -31,6 +31,13 @@ class GameHarness {
   /// text instead of "windows.json" (the serializer still opened the real file first).
   explicit GameHarness(const char* windowsJson = nullptr);
   explicit GameHarness(Backend backend, const char* windowsJson = nullptr);
+  /// The game started with these options (begin with Options and change what the test needs).
+  explicit GameHarness(const GameOptions& options);
+
+  /// What the harness starts the game with: a window or the null back end, a stepped clock, no
+  /// message boxes, no sound device, the default seed, the player's settings neither read nor
+  /// written.
+  static GameOptions Options(Backend backend, const char* windowsJson = nullptr);
   ~GameHarness();
   GameHarness(const GameHarness&) = delete;
   GameHarness& operator=(const GameHarness&) = delete;

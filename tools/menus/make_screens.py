@@ -26,9 +26,9 @@ ANIMALS = ["Rooster", "Monkey", "Sheep", "Tiger"]
 # sits above the countdown (30), pages and panels above the pause buttons, and their own buttons
 # above them.
 Z_SHADE, Z_PAUSE, Z_PANEL, Z_PANEL_ITEM = 40, 42, 45, 46
-# The question and the options panel cover the buttons that stay up under them (the main menu's
-# four, 3.0 to -7.25; in a match the pause menu's options button, 2.0 to 0.0) and leave the
-# main menu's title free.
+# The question covers the buttons that stay up under it (the main menu's four, 3.0 to -7.25; in a
+# match the pause menu's options button, 2.0 to 0.0) and leaves the main menu's title free; the
+# options panel, taller, covers them too and leaves most of the title.
 PANEL_Y = -2.1
 
 
@@ -71,14 +71,22 @@ def pause_item(menu_type, name, texture, pos, scale, z=Z_PAUSE, animated=True):
     return item("PauseMenuComponent", "PauseMenuFactory", menu_type, name, texture, pos, scale, z, animated)
 
 
+# The options panel: a column of rows under its heading, from the top in navigation order.
+OPTIONS_Y = -1.8
+OPTION_ROWS_TOP, OPTION_ROW_STEP = 2.9, 1.7
+
+
 def option_items(z_panel, z_items):
-    """The options panel and its switches, in navigation order: sound, full screen, back."""
-    return [
-        item("OptionComponent", "OptionFactory", 3, "OptionsPanel", "OptionsPanel", (0, PANEL_Y), (18, 10.5), z_panel, False),
-        item("OptionComponent", "OptionFactory", 1, "SoundSwitch", "SoundSwitch", (-5.5, PANEL_Y - 1.0), (5, 2), z_items),
-        item("OptionComponent", "OptionFactory", 2, "FullScreenSwitch", "FullScreenSwitch", (0.75, PANEL_Y - 1.0), (6.5, 2), z_items),
-        item("OptionComponent", "OptionFactory", 0, "OptionBack", "OptionBack", (6.25, PANEL_Y - 1.0), (3.5, 2), z_items),
-    ]
+    """The options panel and its rows: sound, music, effects, full screen, rounds, controls, back."""
+    rows = [(1, "SoundSwitch", "SoundSwitch", 11), (4, "MusicVolume", "MusicVolume", 11),
+            (5, "EffectsVolume", "EffectsVolume", 11), (2, "FullScreenSwitch", "FullScreenSwitch", 11),
+            (6, "RoundsChoice", "RoundsChoice", 11), (7, "OptionControls", "OptionControls", 11),
+            (0, "OptionBack", "OptionBack", 5)]
+    objects = [item("OptionComponent", "OptionFactory", 3, "OptionsPanel", "OptionsPanel", (0, OPTIONS_Y), (18, 14.3), z_panel, False)]
+    for i, (menu_type, name, texture, width) in enumerate(rows):
+        y = round(OPTION_ROWS_TOP - i * OPTION_ROW_STEP, 2)
+        objects.append(item("OptionComponent", "OptionFactory", menu_type, name, texture, (0, y), (width, 1.5), z_items))
+    return objects
 
 
 def backdrop():

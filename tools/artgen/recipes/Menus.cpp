@@ -1,7 +1,8 @@
 // The menu screens' buttons, switches, arrows, titles and panels, and the opening picture.
 //
-// Every button is a sheet of three frames: 0 normal, 1 highlighted, 2 pressed. The two option
-// switches have six: 0-2 the first look, 3-5 the other, as the switch flips between them.
+// Every button is a sheet of three frames: 0 normal, 1 highlighted, 2 pressed. The rows of the
+// options panel have three such frames per value they show, one value after the other: the two
+// switches two values (six frames), the volumes eleven, the rounds three.
 #include <string>
 #include <vector>
 
@@ -36,32 +37,140 @@ const ButtonItem kButtons[] = {
     {"Rematch", 5, 2, colours::green, "REMATCH", "Match end: the same arena again (PauseMenuComponent 14)."},
     {"NextArena", 5, 2, colours::blue, "NEXT ARENA", "Match end: the next arena (PauseMenuComponent 25)."},
     {"MainMenu", 5, 2, colours::red, "MAIN MENU", "Match end: back to the main menu, asks first (PauseMenuComponent 15)."},
-    {"OptionBack", 3.5f, 2, colours::blue, "BACK", "Options: back (OptionComponent 0)."},
+    {"OptionBack", 5, 1.5f, colours::blue, "BACK", "Options: back (OptionComponent 0)."},
+    {"OptionControls", 11, 1.5f, colours::purple, "CONTROLS",
+     "Options: opens the controls page (OptionComponent 7)."},
     {"LockP1", 5, 1.75f, colours::player1, "LOCK: SPACE", "Character select: player 1 locks or unlocks (MenuComponent 17)."},
     {"LockP2", 5, 1.75f, colours::player2, "LOCK: SHIFT", "Character select: player 2 locks or unlocks (MenuComponent 18)."},
     {"StartButton", 6, 2, colours::green, "START: ENTER",
      "Character select \"StartButton\" (MenuComponent 16): frame 2 when the start is confirmed."},
 };
 
-struct SwitchItem {
-  const char* name;
-  float sx, sy;
-  const char* first;
-  const char* second;
-  const char* use;
-};
+// The options panel's rows: a label on the left, the value's control on the right, all rows of
+// one size so they stand as a column. The parts lie at fixed fractions of the row's width; the
+// options' mouse handling reads clicks by the same fractions.
+constexpr float kRowSx = 11.0f;
+constexpr float kRowSy = 1.5f;
+constexpr float kRowLabelEnd = 0.36f;
+constexpr float kLeftArrowStart = 0.38f;
+constexpr float kTrackStart = 0.44f;
+constexpr float kTrackEnd = 0.86f;
+constexpr float kRightArrowEnd = 0.92f;
+constexpr float kChoicesStart = 0.40f;
+constexpr float kChoiceWidth = 0.19f;
+constexpr int kVolumeSteps = 11;
 
-const SwitchItem kSwitches[] = {
-    {"SoundSwitch", 5, 2, "SOUND: ON", "SOUND: OFF", "Options: sound switch (OptionComponent 1); frames 0-2 on, 3-5 off."},
-    {"FullScreenSwitch", 6.5f, 2, "FULL SCREEN: OFF", "FULL SCREEN: ON",
-     "Options: full-screen switch (OptionComponent 2); frames 0-2 windowed, 3-5 full screen."},
-};
+// A row's body and its label; returns the body's centre.
+Vec2 rowBase(Pen& pen, Look look, const std::string& text) {
+  const float w = kRowSx * kUnitX;
+  const float h = kRowSy * kUnitY;
+  const Vec2 centre = buttonBody(pen, w, h, colours::teal, look);
+  label(pen, text, {w * kRowLabelEnd * 0.5f + 6.0f, centre.y}, std::min(h * 0.5f, 30.0f), w * kRowLabelEnd - 24.0f);
+  return centre;
+}
 
-void switchSheet(Output& out, const SwitchItem& s) {
-  std::vector<Canvas> frames = buttonFrames(s.sx, s.sy, colours::teal, s.first);
-  for (Canvas& c : buttonFrames(s.sx, s.sy, colours::grey, s.second)) frames.push_back(std::move(c));
-  write(out, {s.name, s.sx, s.sy, 2, s.use}, frames,
-        {"firstNormal", "firstHighlighted", "firstPressed", "secondNormal", "secondHighlighted", "secondPressed"});
+// One frame per look of each value, the looks of one value together.
+template <typename Draw>
+std::vector<Canvas> rowFrames(int values, const std::string& text, Draw drawValue) {
+  std::vector<Canvas> frames;
+  for (int v = 0; v < values; ++v) {
+    for (Look look : {Look::Normal, Look::Highlighted, Look::Pressed}) {
+      Canvas c = canvasFor(kRowSx, kRowSy, 2);
+      Pen pen(c, 2.0f);
+      const Vec2 centre = rowBase(pen, look, text);
+      drawValue(pen, centre, v);
+      frames.push_back(std::move(c));
+    }
+  }
+  return frames;
+}
+
+std::vector<std::string> rowLabels(const std::vector<std::string>& values) {
+  std::vector<std::string> labels;
+  for (const std::string& v : values) {
+    for (const char* look : {"Normal", "Highlighted", "Pressed"}) labels.push_back(v + look);
+  }
+  return labels;
+}
+
+void arrowHead(Pen& pen, Vec2 centre, bool left) {
+  const float dir = left ? -1.0f : 1.0f;
+  const Shape tri = sdf::offset(sdf::polygon({centre + Vec2{dir * 8.0f, 0.0f}, centre + Vec2{-dir * 6.0f, -11.0f},
+                                              centre + Vec2{-dir * 6.0f, 11.0f}}),
+                                2.0f);
+  Material m = solid(palette::white, kLabelBorder);
+  m.shaded = false;
+  pen.draw(tri, m);
+}
+
+// A switch row: its label and an ON / OFF pill.
+void switchRow(Output& out, const std::string& name, const std::string& text, bool firstOn, const std::string& use) {
+  const float w = kRowSx * kUnitX;
+  auto pill = [&](Pen& pen, Vec2 centre, int v) {
+    const bool on = (v == 0) == firstOn;
+    const Vec2 at{w * 0.78f, centre.y};
+    Material m = solid(on ? colours::green : colours::grey, kOutline);
+    m.lightDepth = 8.0f;
+    pen.draw(sdf::roundedBox(at, {w * 0.13f, 15.0f}, 12.0f), m);
+    label(pen, on ? "ON" : "OFF", at, 24.0f, w * 0.22f);
+  };
+  std::vector<Canvas> frames = rowFrames(2, text, pill);
+  write(out, {name, kRowSx, kRowSy, 2, use}, frames,
+        rowLabels({firstOn ? "on" : "off", firstOn ? "off" : "on"}));
+}
+
+// A volume row: the label, an arrow either side of a slider of eleven steps with its knob on
+// the value, and the value as a number.
+void volumeRow(Output& out, const std::string& name, const std::string& text, const std::string& use) {
+  const float w = kRowSx * kUnitX;
+  auto slider = [&](Pen& pen, Vec2 centre, int v) {
+    const float cell = (kTrackEnd - kTrackStart) * w / static_cast<float>(kVolumeSteps);
+    auto stepX = [&](int k) { return kTrackStart * w + (static_cast<float>(k) + 0.5f) * cell; };
+    arrowHead(pen, {(kLeftArrowStart + kTrackStart) * 0.5f * w, centre.y}, true);
+    arrowHead(pen, {(kTrackEnd + kRightArrowEnd) * 0.5f * w, centre.y}, false);
+    pen.draw(sdf::capsule({stepX(0), centre.y}, {stepX(kVolumeSteps - 1), centre.y}, 5.0f), solid(darkTone(colours::teal, 0.45f), 0.0f));
+    if (v > 0) pen.draw(sdf::capsule({stepX(0), centre.y}, {stepX(v), centre.y}, 5.0f), flat(colours::player1));
+    for (int k = 0; k < kVolumeSteps; ++k) {
+      pen.draw(sdf::circle({stepX(k), centre.y}, 2.5f), flat(k <= v && v > 0 ? hex("#fff3b8") : lightTone(colours::teal, 0.3f)));
+    }
+    Material knob = solid(palette::white, kOutline);
+    knob.lightDepth = 4.0f;
+    pen.draw(sdf::circle({stepX(v), centre.y}, 11.0f), knob);
+    label(pen, std::to_string(v), {(kRightArrowEnd + 1.0f) * 0.5f * w - 3.0f, centre.y}, 26.0f, (1.0f - kRightArrowEnd) * w - 8.0f);
+  };
+  std::vector<std::string> values;
+  for (int v = 0; v < kVolumeSteps; ++v) values.push_back("volume" + std::to_string(v));
+  write(out, {name, kRowSx, kRowSy, 2, use}, rowFrames(kVolumeSteps, text, slider), rowLabels(values));
+}
+
+// The rounds row: three choices, the one chosen in gold.
+void roundsRow(Output& out) {
+  const float w = kRowSx * kUnitX;
+  const char* const choices[] = {"1", "3", "5"};
+  auto boxes = [&](Pen& pen, Vec2 centre, int v) {
+    for (int i = 0; i < 3; ++i) {
+      const Vec2 at{(kChoicesStart + (static_cast<float>(i) + 0.45f) * kChoiceWidth) * w, centre.y};
+      const bool chosen = i == v;
+      Material m = solid(chosen ? colours::player1 : darkTone(colours::teal, 0.3f), kOutline);
+      m.lightDepth = 8.0f;
+      pen.draw(sdf::roundedBox(at, {kChoiceWidth * 0.42f * w, 15.0f}, 10.0f), m);
+      label(pen, choices[i], at, 26.0f, kChoiceWidth * 0.8f * w);
+    }
+  };
+  write(out,
+        {"RoundsChoice", kRowSx, kRowSy, 2,
+         "Options: round wins that take the match (OptionComponent 6); frames 0-2 first to 1, 3-5 first to 3, 6-8 first to 5."},
+        rowFrames(3, "ROUNDS TO WIN", boxes), rowLabels({"one", "three", "five"}));
+}
+
+void optionRows(Output& out) {
+  switchRow(out, "SoundSwitch", "SOUND", true, "Options: sound switch (OptionComponent 1); frames 0-2 on, 3-5 off.");
+  switchRow(out, "FullScreenSwitch", "FULL SCREEN", false,
+            "Options: full-screen switch (OptionComponent 2); frames 0-2 windowed, 3-5 full screen.");
+  volumeRow(out, "MusicVolume", "MUSIC", "Options: music volume (OptionComponent 4); frames 3v to 3v+2 show volume v, 0-10.");
+  volumeRow(out, "EffectsVolume", "EFFECTS",
+            "Options: effects volume (OptionComponent 5); frames 3v to 3v+2 show volume v, 0-10.");
+  roundsRow(out);
 }
 
 // An arrow button: 0 normal, 1 held, 2 pressed with the mouse (drawn as held).
@@ -230,7 +339,7 @@ Canvas critters() {
 
 void menuButtons(Output& out) {
   for (const ButtonItem& b : kButtons) write(out, {b.name, b.sx, b.sy, 2, b.use}, buttonFrames(b.sx, b.sy, b.colour, b.text), buttonLabels());
-  for (const SwitchItem& s : kSwitches) switchSheet(out, s);
+  optionRows(out);
   arrows(out, "P1", colours::player1);
   arrows(out, "P2", colours::player2);
 }
@@ -248,8 +357,8 @@ void menuScreens(Output& out) {
   write(out,
         {"ConfirmLeave", 12, 10.5f, 2, "Pause menu: the leave question (PauseMenuComponent 9); yes and no 1.5 below its centre."},
         {headedPanel(12, 10.5f, "LEAVE THE MATCH?", 110.0f)});
-  write(out, {"OptionsPanel", 18, 10.5f, 2, "Options panel behind the switches (OptionComponent 3); the switches 1.0 below its centre."},
-        {headedPanel(18, 10.5f, "OPTIONS", 110.0f)});
+  write(out, {"OptionsPanel", 18, 14.3f, 2, "Options panel behind its rows (OptionComponent 3); the first row 4.7 above its centre, one every 1.7."},
+        {headedPanel(18, 14.3f, "OPTIONS", 40.0f)});
   write(out, {"PauseShade", 20, 20, 1, "Pause menu: dims the arena behind the pause items (PauseMenuComponent 3)."}, {shade()});
   write(out, {"MenuCritters", 20, 8, 1, "Main menu: the four animals beside the buttons (a plain picture at the bottom)."}, {critters()});
   write(out, {"MenuBackdrop", 20, 20, 1, "Sky behind the menu screens (name the object \"Background\")."}, {sky(false)});

@@ -1,5 +1,6 @@
 #include "MenuKit.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace art::menus {
@@ -18,7 +19,7 @@ void print(Pen& pen, const std::string& text, Vec2 origin, float size, Rgba fill
   pen.draw(Lettering::game().line(text, origin, size), flat(fill));
 }
 
-void button(Pen& pen, float w, float h, Rgba base, Look look, const std::string& text) {
+Vec2 buttonBody(Pen& pen, float w, float h, Rgba base, Look look) {
   const float inset = 3.0f;
   const float drop = look == Look::Pressed ? 2.0f : 0.0f;
   const float travel = 2.0f;  // room below for the pressed look
@@ -40,6 +41,12 @@ void button(Pen& pen, float w, float h, Rgba base, Look look, const std::string&
   if (look == Look::Highlighted) {
     pen.draw(sdf::shell(sdf::offset(body, -kOutline - 1.0f), 1.0f), flat(hex("#fffbea")));  // a 2 px light rim
   }
+  return centre;
+}
+
+void button(Pen& pen, float w, float h, Rgba base, Look look, const std::string& text) {
+  const float inset = 3.0f;
+  const Vec2 centre = buttonBody(pen, w, h, base, look);
   label(pen, text, centre, std::min(h * 0.5f, 34.0f), w - 2.0f * (inset + 12.0f));
 }
 
@@ -91,7 +98,11 @@ void write(Output& out, const Item& item, const std::vector<Canvas>& frames, con
   }
   std::vector<std::string> names = labels;
   for (size_t i = names.size(); i < frames.size(); ++i) names.push_back("frame" + std::to_string(i));
-  out.sheet(texture, frames, static_cast<int>(frames.size()), "Animations/Menus/" + item.name + ".txt", names, info);
+  // One row, unless that is wider than every driver takes a texture: then rows of as many as fit.
+  constexpr int kWidestTexture = 8192;
+  const int frameWidth = std::max(1, frames.front().width());
+  const int columns = std::clamp(kWidestTexture / frameWidth, 1, static_cast<int>(frames.size()));
+  out.sheet(texture, frames, columns, "Animations/Menus/" + item.name + ".txt", names, info);
 }
 
 }  // namespace art::menus

@@ -45,6 +45,9 @@ void label(Pen& pen, const std::string& text, Vec2 centre, float size, float max
 // Dark text on paper, no border, its baseline starting at `origin`.
 void print(Pen& pen, const std::string& text, Vec2 origin, float size, Rgba fill = colours::text);
 
+// A rounded button's body filling a frame of w x h design units; returns the body's centre
+// (lower by the press in the pressed look).
+Vec2 buttonBody(Pen& pen, float w, float h, Rgba base, Look look);
 // A rounded button filling a frame of w x h design units, with its label.
 void button(Pen& pen, float w, float h, Rgba base, Look look, const std::string& text);
 // A paper panel filling `box`, with the outline and a soft shadow.

@@ -1,0 +1,29 @@
+#pragma once
+// Keeps the settings file in step with the engine's Settings record: read once at start-up and
+// written whenever the record no longer reads as it did when last read or written. The check
+// runs once a frame, so whatever changes a setting (a menu, a key, a test) needs no call of its
+// own; the record is small, and its text costs microseconds.
+#include <string>
+
+struct Settings;
+
+class SettingsKeeper {
+ public:
+  explicit SettingsKeeper(std::string path);
+
+  /// Reads the file into settings (the defaults when it is missing or broken; a broken file is
+  /// left as it is). True when the file gave the full-screen mode.
+  bool Load(Settings& settings);
+  /// Takes settings as they stand as the state the file has, without writing (for what start-up
+  /// adjusts after reading).
+  void Accept(const Settings& settings);
+  /// Writes the file when settings changed since the last Load, Accept or Keep. A failed write
+  /// is not tried again until the next change: one line per change, not one per frame.
+  void Keep(const Settings& settings);
+
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+  std::string keptText_;
+};
