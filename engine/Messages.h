@@ -139,6 +139,9 @@ enum MessageId : std::int32_t {
   /// Broadcast: a setting changed (the settings record is already updated); whoever applies it
   /// (the mixer's volumes, the window's mode) does so now.
   MSG_SETTINGS_CHANGED = 123,
+  /// RoundLost to the game state manager: a character's HP ran out; the answer says whether
+  /// that decides the match or another round follows.
+  MSG_ROUND_LOST = 140,
 };
 
 class Message {
@@ -223,6 +226,15 @@ class LowerBar : public Message {
   bool flag;
   std::int32_t player;
   std::int32_t frame;
+};
+
+class RoundLost : public Message {
+ public:
+  explicit RoundLost(std::int32_t loser_ = 0) : Message(MSG_ROUND_LOST), loser(loser_) {}
+  /// 0 or 1: whose HP ran out.
+  std::int32_t loser;
+  /// Left true when nobody keeps a score: one defeat ends the match.
+  bool decidesMatch = true;
 };
 
 class InitGraphics : public Message {

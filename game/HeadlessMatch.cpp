@@ -4,12 +4,14 @@
 #include <iostream>
 #include <sstream>
 
+#include "data/Settings.h"
 #include "engine/Engine.h"
 #include "engine/Messages.h"
 #include "engine/System.h"
 #include "game/Game.h"
 #include "gameplay/GameFlags.h"
 #include "gameplay/GameStateManager.h"
+#include "gameplay/RoundScore.h"
 #include "objects/GameObjectManager.h"
 #include "objects/MatchEnd.h"
 #include "physics/Collision.h"
@@ -118,6 +120,7 @@ MatchResult PlayHeadlessMatch(const MatchSetup& setup, const bool computer[2],
   if (game.Start() != StartResult::kStarted) return result;
   game.ShowWindow();
   Engine& engine = game.engine();
+  CurrentSettings().roundsToWin = setup.roundsToWin;
 
   if (!StartHeadlessMatch(engine, level, setup.players[0], setup.players[1], computer)) {
     game.Stop();
@@ -126,22 +129,33 @@ MatchResult PlayHeadlessMatch(const MatchSetup& setup, const bool computer[2],
   result.played = true;
 
   GameObjectManager* manager = ObjectManager(engine);
+  const RoundScore& score = CurrentRoundScore();
+  const int mostRounds = 2 * score.roundsToWin - 1;
+  const int frameLimit = setup.frameCap * mostRounds;
   int previous[2] = {0, 0};
-  for (int frame = 1; frame <= setup.frameCap; ++frame) {
+  for (int frame = 1; frame <= frameLimit; ++frame) {
     engine.RunFrame();
     result.frames = frame;
     const CollisionState& hits = CurrentCollisionState();
     const int now[2] = {hits.hitCount1, hits.hitCount2};
-    if (CurrentMatchEnd().matchOver) {
-      // The losing hit resets both counters at once: the loser took the rest of its seven.
+    const bool roundEnded = score.wins[0] != result.rounds[0] || score.wins[1] != result.rounds[1];
+    if (roundEnded || CurrentMatchEnd().matchOver) {
+      // The losing hit resets both counters at once: the loser took the rest of its seven. The
+      // next round (if any) starts both at 0 again.
       const int loser = manager ? manager->loser : 0;
       result.hits[1 - loser] += 7 - previous[loser];
-      result.winner = 2 - loser;
-      break;
-    }
-    for (int side = 0; side < 2; ++side) {
-      if (now[side] > previous[side]) result.hits[1 - side] += now[side] - previous[side];
-      previous[side] = now[side];
+      result.rounds[0] = score.wins[0];
+      result.rounds[1] = score.wins[1];
+      previous[0] = previous[1] = 0;
+      if (CurrentMatchEnd().matchOver) {
+        result.winner = 2 - loser;
+        break;
+      }
+    } else {
+      for (int side = 0; side < 2; ++side) {
+        if (now[side] > previous[side]) result.hits[1 - side] += now[side] - previous[side];
+        previous[side] = now[side];
+      }
     }
     if (watch && !watch(engine, frame)) break;
   }

@@ -29,7 +29,11 @@ struct MatchSetup {
   std::string arena = "NewLevel1";
   Contender players[2] = {{"Rooster", CpuLevel::kNormal}, {"Tiger", CpuLevel::kNormal}};
   std::uint32_t seed = 1;
-  /// A match not decided after this many frames (five minutes of game time) is a draw.
+  /// Round wins that take the match (1, 3 or 5); whatever the player's settings say, so one
+  /// setup plays the same everywhere.
+  int roundsToWin = 1;
+  /// A match not decided within this many frames for each round it may take (five minutes of
+  /// game time for a single fight; first to 3 may take five rounds) is a draw.
   int frameCap = 5 * 60 * 60;
 };
 
@@ -37,8 +41,10 @@ struct MatchResult {
   /// 1 or 2; 0 for a draw.
   int winner = 0;
   int frames = 0;
-  /// Hits each player landed (the other player's hits taken), player 1 first.
+  /// Hits each player landed (the other player's hits taken), player 1 first, over all rounds.
   int hits[2] = {0, 0};
+  /// Rounds each player won, player 1 first (1-0 or 0-1 for a single fight won).
+  int rounds[2] = {0, 0};
   /// False when the game could not start (no settings); nothing was played then.
   bool played = false;
 };
@@ -47,8 +53,8 @@ struct MatchResult {
 /// to end the match early. For tests that watch a match.
 using FrameWatch = std::function<bool(Engine&, int frame)>;
 
-/// Plays one match. Either player may be left to the keyboard and pads instead of a computer
-/// player by passing false in computer (a player nobody touches stands still).
+/// Plays one match, all its rounds. Either player may be left to the keyboard and pads instead
+/// of a computer player by passing false in computer (a player nobody touches stands still).
 MatchResult PlayHeadlessMatch(const MatchSetup& setup, const bool computer[2] = nullptr,
                               const FrameWatch& watch = nullptr);
 

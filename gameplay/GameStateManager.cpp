@@ -9,6 +9,7 @@
 #include "gameplay/GameFlags.h"
 #include "gameplay/MenuInput.h"
 #include "gameplay/OptionComponent.h"
+#include "gameplay/RoundScore.h"
 #include "gameplay/ScreenObjects.h"
 #include "objects/GameObject.h"
 #include "objects/MatchEnd.h"
@@ -44,8 +45,13 @@ void GameStateManager::Initialize() {
 }
 
 void GameStateManager::LoadScreen(std::int32_t id) {
-  // Off the match nobody needs a computer player; the next start plugs fresh ones in.
-  if (id < 1 || id > 4) UnplugInputSources();
+  // Off the match nobody needs a computer player, and there is no score; the next start plugs
+  // fresh players in and starts at 0-0.
+  if (id < 1 || id > 4) {
+    UnplugInputSources();
+    ResetRoundScore();
+    ShowRounds();
+  }
   switch (id) {
     case 0:
       LoadLevelFile("CharacterScreen");
@@ -148,7 +154,16 @@ Message* GameStateManager::HandleMessage(Message* message) {
   ControlsPageHears(message->id, state != STATE_MATCH || paused);
   switch (message->id) {
     case MSG_TOGGLE_PAUSE:
-      if (state == STATE_MATCH) SetPaused(!paused);
+      if (CurrentRoundScore().breakRunning) {
+        // The break between rounds is no pause to leave; Escape over a pad notice plays on
+        // with the keyboard.
+        if (padLostPlayer) ClearPadNotice();
+      } else if (state == STATE_MATCH) {
+        SetPaused(!paused);
+      }
+      break;
+    case MSG_ROUND_LOST:
+      if (auto* round = As<RoundLost>(message)) round->decidesMatch = CountRound(round->loser);
       break;
     case MSG_START_MATCH:
       StartMatch();

@@ -13,10 +13,11 @@
 //   MatchFlow.cpp         the match start, spawning, the countdown, pause and the match menus
 //   SideControl.cpp       who plays each side: a person, or the computer at its three levels
 //   PadWatch.cpp          a player's pad unplugged mid-match pauses it and says so
+//   RoundFlow.cpp         matches in rounds: the score, the break, the next round, the pips
 //   MenuNavigator.cpp     the highlight and the gates every menu shares
 // The state that outlives the screens (the gates, the pressed flags, the chosen level, the music
-// cues) is in the GameFlags record; whether the match is decided is the object manager's
-// (objects/MatchEnd.h).
+// cues) is in the GameFlags record; the score of a match in rounds in the RoundScore record;
+// whether the match is decided is the object manager's (objects/MatchEnd.h).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -77,7 +78,8 @@ class GameStateManager : public System {
   void LoadScreen(std::int32_t id);
   /// The chosen level: 20 goes to the level select, anything else starts that match.
   void ChangeState(std::int32_t level);
-  /// Loads the selected arena and both characters, starts its music and the countdown.
+  /// A new match at 0-0 (to the rounds the settings ask for): loads the selected arena and both
+  /// characters, starts its music and the countdown.
   void StartMatch();
   /// Loads character index character (0 ... 3) for player (0 or 1) at the arena's spawn point.
   void SpawnCharacter(std::int32_t character, std::int32_t player);
@@ -161,6 +163,18 @@ class GameStateManager : public System {
   /// Compares the pad slots with the last look: a playing person's pad gone mid-match pauses it.
   void WatchPads();
   void ClearPadNotice();
+
+  /// The arena and both characters afresh, the computer players plugged in and the countdown
+  /// started; the arena's music starts only with a new match (it plays on between rounds).
+  void LoadRound(bool newMatch);
+  /// A character's HP ran out: counts the round for the other side; true when that decides the
+  /// match, else the break before the next round begins.
+  bool CountRound(std::int32_t loser);
+  /// Runs the break between rounds; true while it runs (nothing else of the match runs then).
+  bool RunRoundBreak(float dt);
+  /// Draws the round pips, the round's banner and the winner's score line, each while it
+  /// belongs on screen, and clears them otherwise.
+  void ShowRounds();
 
   void SetPaused(bool value);
   void GoToCharacterSelect();

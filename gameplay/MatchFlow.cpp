@@ -1,14 +1,16 @@
-// The match side of the game state manager: starting a match (the arena, both characters at
-// their spawn points, the arena's music, the four-second countdown), pausing, and the pause and
-// match-end menus.
+// The match side of the game state manager: starting a match or one of its rounds (the arena,
+// both characters at their spawn points, the arena's music, the four-second countdown), pausing,
+// and the pause and match-end menus.
 #include <iostream>
 
+#include "data/Settings.h"
 #include "engine/Engine.h"
 #include "engine/Messages.h"
 #include "gameplay/GameFlags.h"
 #include "gameplay/GameStateManager.h"
 #include "gameplay/MenuInput.h"
 #include "gameplay/MenuNavigator.h"
+#include "gameplay/RoundScore.h"
 #include "gameplay/ScreenObjects.h"
 #include "objects/MatchEnd.h"
 
@@ -44,6 +46,12 @@ void GameStateManager::ChangeState(std::int32_t level) {
 }
 
 void GameStateManager::StartMatch() {
+  // A rematch and the next level come here too: every match starts at 0-0.
+  ResetRoundScore(CurrentSettings().roundsToWin);
+  LoadRound(true);
+}
+
+void GameStateManager::LoadRound(bool newMatch) {
   const std::int32_t level = CurrentGameFlags().selectedLevel;
   // The arena's pause items register afresh when its components are bound.
   pauseRootItems.Clear();
@@ -55,7 +63,7 @@ void GameStateManager::StartMatch() {
   SpawnCharacter(p2Cursor, 1);
   InitializeComponents();
   PlugInputSources();
-  if (level >= 1 && level <= 4) {
+  if (newMatch && level >= 1 && level <= 4) {
     SendBool music(kArenaMusic[level - 1], true);
     Engine::Deliver("Sound", &music);
   }
@@ -159,6 +167,9 @@ void GameStateManager::RunMatchMenus(float dt) {
 }
 
 void GameStateManager::UpdateMatch(float dt) {
-  RunCountdown(dt);
-  RunMatchMenus(dt);
+  if (!RunRoundBreak(dt)) {
+    RunCountdown(dt);
+    RunMatchMenus(dt);
+  }
+  ShowRounds();
 }

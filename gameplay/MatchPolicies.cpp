@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "gameplay/GameFlags.h"
 #include "objects/LevelTheme.h"
+#include "objects/MatchEnd.h"
 #include "platform/Gamepad.h"
 #include "platform/InputState.h"
 #include "platform/VirtualKeys.h"
@@ -43,7 +44,11 @@ void RunMatchPolicies() {
   } else if (input->pads[1].IsButtonPressedOnce(GamepadButton::Start)) {
     request = true;
   }
-  if (request && menuScreen.value == 0 && !CurrentGameFlags().countdownActive) RequestPause(engine);
+  // Once the match is decided it stays still under the result: no pause request can resume it.
+  if (request && menuScreen.value == 0 && !CurrentGameFlags().countdownActive &&
+      !CurrentMatchEnd().matchOver) {
+    RequestPause(engine);
+  }
 
   if (IsKeyTriggered(VK_F5)) CurrentLevelTheme().underwater = !CurrentLevelTheme().underwater;
 

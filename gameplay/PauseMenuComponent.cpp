@@ -5,6 +5,7 @@
 #include "data/JsonSerializer.h"
 #include "engine/Engine.h"
 #include "engine/Messages.h"
+#include "gameplay/RoundScore.h"
 #include "objects/GameObject.h"
 #include "objects/LevelFields.h"
 #include "objects/ObjectClasses.h"
@@ -92,7 +93,8 @@ void PauseMenuComponent::Initialize() {
 void PauseMenuComponent::FollowPause(std::int32_t value) {
   pauseValue = value;
   const bool overlay = EditorOverlayVisible();
-  if (menuType >= 0 && menuType <= 6 && !matchDecided) {
+  // The break between rounds holds the match still without offering the pause menu.
+  if (menuType >= 0 && menuType <= 6 && !matchDecided && !CurrentRoundScore().breakRunning) {
     if (value == 0 || overlay) {
       // Over the editor the panel only turns invisible: it stays where the editor shows it.
       if (overlay) {

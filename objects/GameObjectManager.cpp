@@ -147,10 +147,16 @@ void GameObjectManager::LowerHpBar(Message* message) {
     }
   }
   if (hit->player == 0 || hit->player == 1) loser = static_cast<std::int8_t>(hit->player);
-  resultCountdown = 2.0f;
 
   Message victory(MSG_SFX_MATCH_OVER);
   Engine::Deliver("Sound", &victory);
+  // The game flow keeps the score: a round that leaves the match open is followed by the next
+  // one, which the game flow sets up itself.
+  RoundLost round(loser);
+  Engine::Deliver("GameStateManager", &round);
+  if (!round.decidesMatch) return;
+
+  resultCountdown = 2.0f;
   Message over(MSG_MATCH_OVER);
   Engine::Deliver("GameObjectManager", &over);
   Message pause(MSG_TOGGLE_PAUSE);

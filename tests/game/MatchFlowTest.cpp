@@ -110,6 +110,20 @@ TEST(MatchFlow, EscapePausesTheMatchAndEscapeAgainResumesIt) {
   EXPECT_GT(one->position.x, x + 0.3f);
 }
 
+TEST(MatchFlow, EscapeBeforeTheResultShowsLeavesTheDecidedMatchStill) {
+  GameHarness h{Backend::kNull};
+  ChooseLevel(h, 1);
+  WaitForCountdown(h);
+  LowerBar lastHit(MSG_LOWER_HP_BAR, false, 1, 7);
+  h.engine().SendToSystem("GameObjectManager", &lastHit);
+  h.Step(5);
+  ASSERT_EQ(States(h).paused, 1);
+  Tap(h, VK_ESCAPE);
+  EXPECT_EQ(States(h).paused, 1) << "the decided match does not resume";
+  ASSERT_GE(StepUntil(h, [&] { return States(h).menuScreen == MENU_MATCH_END; }, 300), 0);
+  EXPECT_EQ(States(h).paused, 1) << "the result comes up over a still arena";
+}
+
 TEST(MatchFlow, ARematchAndTheNextLevelBringTheSameCharactersBack) {
   GameHarness h{Backend::kNull};
   States(h).p1Cursor = 2;  // Sheep
