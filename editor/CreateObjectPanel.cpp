@@ -79,6 +79,7 @@ void DrawCreateObject(EditorState& state) {
     create.rotation = state.createRotation;
     create.zOrder = state.createZOrder;
     Engine::Deliver("Factory", &create);
+    state.unsavedChanges = true;
   }
   ImGui::End();
 }

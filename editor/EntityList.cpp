@@ -51,7 +51,10 @@ void DrawEntityList(EditorState& state, ObjectMap* objects) {
 
     if (NotedButton("Create Object")) state.createObjectOpen = true;
     ImGui::SameLine();
-    if (NotedButton("Delete Objects")) DeleteSelectedObject(state);
+    if (NotedButton("Delete Objects") && !state.editorObjects.empty()) {
+      DeleteSelectedObject(state);
+      state.unsavedChanges = true;
+    }
   }
   if (state.createObjectOpen) DrawCreateObject(state);
 

@@ -139,6 +139,10 @@ enum MessageId : std::int32_t {
   /// Broadcast: a setting changed (the settings record is already updated); whoever applies it
   /// (the mixer's volumes, the window's mode) does so now.
   MSG_SETTINGS_CHANGED = 123,
+  /// PlayTestLevel to the game state manager: a match on a level file the editor wrote.
+  MSG_PLAY_TEST_LEVEL = 140,
+  /// Broadcast: a test-play match was left for the main menu; the editor takes over again.
+  MSG_TEST_PLAY_ENDED = 141,
 };
 
 class Message {
@@ -288,16 +292,38 @@ class SendBoom : public Message {
   std::string name;
 };
 
+/// A level by name. With a path, the objects come from that file instead of the level folder
+/// (an autosave, a scratch copy); the name still says which level it is.
 class LoadLevel : public Message {
  public:
-  explicit LoadLevel(std::string name_ = {}) : Message(MSG_LOAD_LEVEL), name(std::move(name_)) {}
+  explicit LoadLevel(std::string name_ = {}, std::string path_ = {})
+      : Message(MSG_LOAD_LEVEL), name(std::move(name_)), path(std::move(path_)) {}
   std::string name;
+  std::string path;
+  /// Set by the factory when the file was read (not when the load had to wait for a walk).
+  bool loaded = false;
 };
 
+/// As LoadLevel: with a path, the level is written there instead of the level folder.
 class SaveLevel : public Message {
  public:
-  explicit SaveLevel(std::string name_ = {}) : Message(MSG_SAVE_LEVEL), name(std::move(name_)) {}
+  explicit SaveLevel(std::string name_ = {}, std::string path_ = {})
+      : Message(MSG_SAVE_LEVEL), name(std::move(name_)), path(std::move(path_)) {}
   std::string name;
+  std::string path;
+  /// Set by the factory when the whole file reached the disk.
+  bool written = false;
+};
+
+/// A match on level name read from path, with the character indexes (0 ... 3) of both sides.
+class PlayTestLevel : public Message {
+ public:
+  PlayTestLevel(std::string name_, std::string path_, int p1, int p2)
+      : Message(MSG_PLAY_TEST_LEVEL), name(std::move(name_)), path(std::move(path_)),
+        characters{p1, p2} {}
+  std::string name;
+  std::string path;
+  int characters[2];
 };
 
 class LoadCharacter : public Message {

@@ -105,8 +105,9 @@ void ReadComponent(const Value& entry, GameObject& object, ProblemReport& report
 }
 }  // namespace
 
-bool ReadLevel(JsonSerializer& serializer, const std::string& name) {
-  if (!serializer.Open(name) || !serializer.Parse()) {
+bool ReadLevel(JsonSerializer& serializer, const std::string& name, const std::string& filePath) {
+  const bool opened = filePath.empty() ? serializer.Open(name) : serializer.OpenPath(filePath);
+  if (!opened || !serializer.Parse()) {
     serializer.Close();
     return false;
   }

@@ -16,4 +16,5 @@ class JsonSerializer;
 /// Reads file name with serializer and adds its objects to the live-object map; sets the
 /// current power-up pattern. Existing objects stay; components are not initialised. False when
 /// the file cannot be opened or parsed, or its root is not an object (nothing is created then).
-bool ReadLevel(JsonSerializer& serializer, const std::string& name);
+/// With a path, that file is read instead of the level folder's.
+bool ReadLevel(JsonSerializer& serializer, const std::string& name, const std::string& filePath = {});

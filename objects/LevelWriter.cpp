@@ -54,15 +54,17 @@ void WriteObject(JsonSerializer& out, GameObject& object) {
 }
 }  // namespace
 
-bool WriteLevel(JsonSerializer& serializer, const std::string& name) {
+bool WriteLevel(JsonSerializer& serializer, const std::string& name, const std::string& filePath) {
   GetObjectMap request;
   Engine::Deliver("GameObjectManager", &request);
   if (!request.objectMap) {
-    std::cout << JsonSerializer::PathFor(name)
+    std::cout << (filePath.empty() ? JsonSerializer::PathFor(name) : filePath)
               << ": no object manager to save from; the file is unchanged" << std::endl;
     return false;
   }
-  if (!serializer.OpenForWrite(name)) return false;
+  const bool opened =
+      filePath.empty() ? serializer.OpenForWrite(name) : serializer.OpenPathForWrite(filePath);
+  if (!opened) return false;
   serializer.BeginWrite();
   serializer.StartObject();
   serializer.WriteKey("BUFFPATTERNS");

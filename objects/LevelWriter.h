@@ -8,6 +8,7 @@
 
 class JsonSerializer;
 
-/// Writes every object of the live-object map to the level file name; true when the file was
-/// written completely.
-bool WriteLevel(JsonSerializer& serializer, const std::string& name);
+/// Writes every object of the live-object map to the level file name (or to filePath when one is
+/// given); true when the file was written completely.
+bool WriteLevel(JsonSerializer& serializer, const std::string& name,
+                const std::string& filePath = {});
