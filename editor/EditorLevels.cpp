@@ -142,6 +142,8 @@ bool SaveEditedLevel(EditorState& state, const std::string& name) {
   const bool saved = state.testPlaying ? CopyLevelFile(TestPlayPath(), JsonSerializer::PathFor(name))
                                        : WriteWorld(name, {});
   if (!saved) return false;
+  // The edits are safe in a level file now, whichever name it has.
+  ForgetAutosave(EditedLevelName(state));
   state.levelName = name;
   state.unsavedChanges = false;
   state.autosaveClock = 0.0f;

@@ -20,7 +20,7 @@ std::string TestPlayPath();
 std::string EditedLevelName(const EditorState& state);
 
 /// Saves the world as level name; on success it is the edited level, saved, and its autosave
-/// goes. During test play the scratch copy is what gets saved (the world is the match).
+/// goes (and the autosave of the name it had). During test play the scratch copy is what gets saved (the world is the match).
 bool SaveEditedLevel(EditorState& state, const std::string& name);
 /// Replaces the world by level name (read from path when given), puts the players back at its
 /// spawn points, and makes it the edited level with nothing unsaved.

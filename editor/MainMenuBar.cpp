@@ -177,8 +177,7 @@ void NewLevelPopup(EditorState& state) {
   if (ImGui::IsWindowAppearing()) ImGui::SetKeyboardFocusHere();
   ImGui::InputText("##levelName", state.levelNameBuffer, sizeof state.levelNameBuffer);
   NoteItem("New Level/name");
-  ImGui::Combo("Theme", &state.newLevelArena, kThemeArenas, 4);
-  NoteItem("New Level/Theme");
+  ItemCombo("Theme", &state.newLevelArena, kThemeArenas, 4);
   if (!state.levelNameProblem.empty()) ImGui::TextWrapped("%s", state.levelNameProblem.c_str());
   bool close = false;
   if (NotedButton("Create")) {
