@@ -14,6 +14,7 @@
 #include "engine/Messages.h"
 #include "objects/EditorVisibility.h"
 #include "objects/GameObjectFactory.h"
+#include "objects/LevelTheme.h"
 #include "objects/LoadedLevel.h"
 
 const char* const kThemeArenas[4] = {"NewLevel1", "JumpingLevel", "Underwaterlevel", "Winterlevel"};
@@ -84,8 +85,8 @@ Value SpawnMarker(const char* name, float x, float y, rapidjson::Document::Alloc
 
 /// The new level's document from the arena's: its background and match screens, a floor made
 /// from its first platform, and the two spawn points.
-bool BuildNewLevel(const rapidjson::Document& arena, rapidjson::Document& level,
-                   std::string& reason) {
+bool BuildNewLevel(const rapidjson::Document& arena, const std::string& arenaName,
+                   rapidjson::Document& level, std::string& reason) {
   if (!arena.IsObject() || !arena.HasMember("OBJECTS") || !arena["OBJECTS"].IsArray()) {
     reason = "The arena file has no objects";
     return false;
@@ -97,6 +98,7 @@ bool BuildNewLevel(const rapidjson::Document& arena, rapidjson::Document& level,
     patterns.SetInt(arena["BUFFPATTERNS"].GetInt());
   }
   level.AddMember("BUFFPATTERNS", patterns, a);
+  level.AddMember("THEME", Value(ThemeName(ThemeOfLevelName(arenaName)), a), a);
   Value objects(rapidjson::kArrayType);
   const Value* platform = nullptr;
   for (const Value& object : arena["OBJECTS"].GetArray()) {
@@ -211,6 +213,7 @@ bool StartTestPlay(EditorState& state) {
   if (!WriteWorld(name, TestPlayPath())) return false;
   state.testPlaying = true;
   state.testPlayEnded = false;
+  state.unsavedBeforeTestPlay = state.unsavedChanges;
   state.selectedObject = 0;
   SetOverlayShown(false);
   const Settings& settings = CurrentSettings();
@@ -223,7 +226,7 @@ bool StartTestPlay(EditorState& state) {
 }
 
 void EndTestPlay(EditorState& state) {
-  const bool unsaved = state.unsavedChanges;
+  const bool unsaved = state.unsavedBeforeTestPlay;
   const std::string name = EditedLevelName(state);
   state.testPlaying = false;
   state.testPlayEnded = false;
@@ -249,7 +252,7 @@ bool MakeNewLevel(EditorState& state, const std::string& name, int arena, std::s
     return false;
   }
   rapidjson::Document level;
-  const bool built = BuildNewLevel(serializer.document, level, reason);
+  const bool built = BuildNewLevel(serializer.document, kThemeArenas[arena], level, reason);
   serializer.Close();
   if (!built) return false;
 

@@ -67,6 +67,9 @@ struct EditorState {
   bool testPlaying = false;
   /// The test match was left: the editor takes the world back on its next update.
   bool testPlayEnded = false;
+  /// Whether the level had unsaved changes when the test match started (edits made to the
+  /// match itself are not the level's).
+  bool unsavedBeforeTestPlay = false;
   /// What waits for the save / discard / cancel question, and the level it concerns.
   enum class Pending { kNothing, kQuit, kLoad, kNewLevel };
   Pending pending = Pending::kNothing;

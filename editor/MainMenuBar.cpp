@@ -207,15 +207,22 @@ void DrawMainMenuBar(EditorState& state) {
     const bool fileOpen = ImGui::BeginMenu("File");
     NoteItem("File");
     if (fileOpen) {
-      if (ImGui::MenuItem("New Level")) OpenLevelPopup(state, state.newLevelDialogOpen);
-      NoteItem("New Level");
-      if (ImGui::MenuItem("Save File", "Crtl+S")) OpenLevelPopup(state, state.saveDialogOpen);
-      NoteItem("Save File");
-      if (ImGui::MenuItem("Load File", "F1")) OpenLevelPopup(state, state.loadDialogOpen);
-      NoteItem("Load File");
-      if (ImGui::MenuItem("Play This Level", nullptr, false, !state.testPlaying)) {
-        StartTestPlay(state);
+      // While a test match runs, the world is the match, not the level: it is not saved or
+      // replaced from here (the level comes back when the match is left).
+      const bool editing = !state.testPlaying;
+      if (ImGui::MenuItem("New Level", nullptr, false, editing)) {
+        OpenLevelPopup(state, state.newLevelDialogOpen);
       }
+      NoteItem("New Level");
+      if (ImGui::MenuItem("Save File", "Crtl+S", false, editing)) {
+        OpenLevelPopup(state, state.saveDialogOpen);
+      }
+      NoteItem("Save File");
+      if (ImGui::MenuItem("Load File", "F1", false, editing)) {
+        OpenLevelPopup(state, state.loadDialogOpen);
+      }
+      NoteItem("Load File");
+      if (ImGui::MenuItem("Play This Level", nullptr, false, editing)) StartTestPlay(state);
       NoteItem("Play This Level");
       if (ImGui::MenuItem("Full Screen", "F11")) {
         SendInt toggle(MSG_TOGGLE_FULLSCREEN, 1);

@@ -11,6 +11,7 @@
 #include "gameplay/MenuNavigator.h"
 #include "gameplay/ScreenObjects.h"
 #include "objects/GameObject.h"
+#include "objects/LevelTheme.h"
 #include "objects/MatchEnd.h"
 
 namespace {
@@ -79,8 +80,10 @@ void GameStateManager::StartTestMatch(const PlayTestLevel& request) {
   auto character = [](int index, int fallback) { return index >= 0 && index <= 3 ? index : fallback; };
   p1Cursor = character(request.characters[0], 0);
   p2Cursor = character(request.characters[1], 1);
-  // An arena edited keeps its music and spawn points; any other level plays as the first arena.
-  flags.selectedLevel = 1;
+  // An arena edited keeps its music and spawn points; any other level plays as the arena of its
+  // theme (the edited level is loaded, so the current theme is its own).
+  const LevelTheme& theme = CurrentLevelTheme();
+  flags.selectedLevel = theme.underwater ? 3 : theme.winter ? 4 : 1;
   for (int i = 0; i < 4; ++i) {
     if (request.name == kArenaFiles[i]) flags.selectedLevel = i + 1;
   }

@@ -233,9 +233,7 @@ void GameObjectFactory::LoadLevelFile(Message* message) {
   Message resume(MSG_RESUME);
   Engine::DeliverToAll(&resume);
 
-  LevelTheme& theme = CurrentLevelTheme();
-  theme.underwater = request->name == "Underwaterlevel";
-  theme.winter = request->name == "Winterlevel";
+  CurrentLevelTheme() = ThemeOfLevelName(request->name);
   // Components are bound later, by MSG_INIT_COMPONENTS from whoever asked for the load.
   request->loaded = ReadLevel(serializer, request->name, request->path);
   LoadedLevel& loaded = CurrentLoadedLevel();

@@ -12,6 +12,7 @@
 #include "objects/GameObjectFactory.h"
 #include "objects/LevelComponentKinds.h"
 #include "objects/LevelFields.h"
+#include "objects/LevelTheme.h"
 
 namespace {
 using rapidjson::Value;
@@ -125,6 +126,15 @@ bool ReadLevel(JsonSerializer& serializer, const std::string& name, const std::s
   } else {
     report.Line("BUFFPATTERNS", "is missing or not an integer; the power-up pattern stays " +
                                     std::to_string(CurrentBuffPatterns().current));
+  }
+  if (const Value* theme = Find(root, "THEME")) {
+    LevelTheme named;
+    if (theme->IsString() && ThemeNamed(theme->GetString(), named)) {
+      CurrentLevelTheme() = named;
+    } else {
+      report.Line("THEME", "is not \"Plain\", \"Underwater\" or \"Winter\"; the theme stays " +
+                               std::string(ThemeName(CurrentLevelTheme())));
+    }
   }
   const Value* objects = Find(root, "OBJECTS");
   if (!objects || !objects->IsArray()) {

@@ -1,6 +1,6 @@
 #pragma once
 // Reading a level, screen or character file into the live world. The root is an object with
-// "BUFFPATTERNS" (integer) and "OBJECTS" (array of object entries: "Type", "Name", "Factory",
+// "BUFFPATTERNS" (integer), optionally "THEME" (objects/LevelTheme.h) and "OBJECTS" (array of object entries: "Type", "Name", "Factory",
 // "Position", "Scale", "Rotation", "COMPONENTS"); each component entry names its kind in
 // "Component Type" and adds that kind's keys, which the kind's component reads itself
 // (GameComponent::CreateFromLevel).

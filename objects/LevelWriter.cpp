@@ -8,6 +8,7 @@
 #include "engine/Messages.h"
 #include "objects/GameComponent.h"
 #include "objects/GameObject.h"
+#include "objects/LevelTheme.h"
 #include "objects/LevelComponentKinds.h"
 
 namespace {
@@ -69,6 +70,11 @@ bool WriteLevel(JsonSerializer& serializer, const std::string& name, const std::
   serializer.StartObject();
   serializer.WriteKey("BUFFPATTERNS");
   serializer.WriteInt(CurrentBuffPatterns().current);
+  // Only a theme the name does not give is written, so the arenas' files stay as they are.
+  if (!(CurrentLevelTheme() == ThemeOfLevelName(name))) {
+    serializer.WriteKey("THEME");
+    serializer.WriteString(ThemeName(CurrentLevelTheme()));
+  }
   serializer.WriteKey("OBJECTS");
   serializer.StartArray();
   for (auto& entry : *request.objectMap) {

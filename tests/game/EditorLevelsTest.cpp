@@ -17,6 +17,7 @@
 #include "editor/EditorLevels.h"
 #include "integration/EditorDriver.h"
 #include "integration/MatchSetup.h"
+#include "objects/LevelTheme.h"
 #include "objects/LoadedLevel.h"
 
 namespace {
@@ -158,6 +159,32 @@ TEST_F(EditorLevels, TestPlayStartsAMatchOnTheEditedLevelAndComesBackWithTheEdit
   EXPECT_TRUE(State(h).unsavedChanges);
   EXPECT_EQ(State(h).menuTitle, "NewLevel1*");
   EXPECT_TRUE(CurrentGameFlags().testLevelName.empty());
+}
+
+TEST_F(EditorLevels, LeavingTheMatchEndPanelForTheMainMenuEndsTestPlay) {
+  DeleteOne();
+  const int edited = LevelObjects();
+  MenuItem("Play This Level");
+  match::WaitForCountdown(h);
+  // Player 1 has won: the match-end panel is up.
+  Message over(MSG_MATCH_OVER);
+  h.engine().SendToSystem("GameObjectManager", &over);
+  Message pause(MSG_TOGGLE_PAUSE);
+  h.engine().SendToSystem("GameStateManager", &pause);
+  Message won(MSG_PLAYER1_WINS);
+  h.engine().SendToSystem("GameObjectManager", &won);
+  h.Step(3);
+  for (const char* item : {"MainMenu", "Yes"}) {
+    GameObject* object = flow::Named(h, item);
+    ASSERT_NE(object, nullptr) << item;
+    dynamic_cast<PauseMenuComponent&>(*object->GetComponent(COMPONENT_PAUSE_MENU)).hoverState = 2;
+    h.Step(3);
+  }
+  h.Step(3);
+  EXPECT_TRUE(Shown(h));
+  EXPECT_FALSE(State(h).testPlaying);
+  EXPECT_EQ(LevelObjects(), edited);
+  EXPECT_TRUE(State(h).unsavedChanges);
 }
 
 TEST_F(EditorLevels, AnAutosaveIsWrittenAfterAMinuteWithUnsavedChangesAndNoneWithout) {
@@ -318,6 +345,7 @@ TEST_F(EditorLevels, NewLevelGivesTheThemesBackgroundAFloorAndBothSpawnPoints) {
   EXPECT_GT(spawn[1]->position.x, 0.0f);
   EXPECT_NE(flow::Named(h, "Background"), nullptr);
   EXPECT_NE(flow::Named(h, "Resume"), nullptr);
+  EXPECT_TRUE(CurrentLevelTheme().winter);
 
   // Saved, its background is the winter arena's.
   MenuItem("Save File");
@@ -334,8 +362,16 @@ TEST_F(EditorLevels, NewLevelGivesTheThemesBackgroundAFloorAndBothSpawnPoints) {
   };
   ASSERT_TRUE(background(saved.document) && background(winter.document));
   EXPECT_TRUE(*background(saved.document) == *background(winter.document));
+  ASSERT_TRUE(saved.document.HasMember("THEME"));
+  EXPECT_STREQ(saved.document["THEME"].GetString(), "Winter");
   saved.Close();
   winter.Close();
+
+  // Loaded again, it is a winter level still.
+  OpenLevel("NewLevel1");
+  EXPECT_FALSE(CurrentLevelTheme().winter);
+  OpenLevel(level.name);
+  EXPECT_TRUE(CurrentLevelTheme().winter);
 
   // A test match on it puts the players at its spawn points.
   MenuItem("Play This Level");
@@ -343,6 +379,8 @@ TEST_F(EditorLevels, NewLevelGivesTheThemesBackgroundAFloorAndBothSpawnPoints) {
   ASSERT_TRUE(players[0] && players[1]);
   EXPECT_FLOAT_EQ(players[0]->position.x, flow::Named(h, "Spawn1")->position.x);
   EXPECT_FLOAT_EQ(players[1]->position.x, flow::Named(h, "Spawn2")->position.x);
+  EXPECT_TRUE(CurrentLevelTheme().winter);
+  EXPECT_EQ(CurrentGameFlags().selectedLevel, 4);
 }
 
 }  // namespace
