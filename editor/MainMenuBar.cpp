@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <system_error>
 #include <string>
 
 #include "data/JsonSerializer.h"
@@ -64,12 +65,21 @@ void AskThenCarryOut(EditorState& state, EditorState::Pending pending, const std
   }
 }
 
-void SendLevelMessage(EditorState& state, LevelAction action, const std::string& name) {
+/// False with the reason in the popup when the save failed.
+bool SendLevelMessage(EditorState& state, LevelAction action, const std::string& name) {
   if (action == LevelAction::kSave) {
-    SaveEditedLevel(state, name);
-  } else {
-    AskThenCarryOut(state, EditorState::Pending::kLoad, name);
+    if (SaveEditedLevel(state, name)) return true;
+    state.levelNameProblem = "Not saved: " + JsonSerializer::PathFor(name) + " (see the console)";
+    return false;
   }
+  AskThenCarryOut(state, EditorState::Pending::kLoad, name);
+  return true;
+}
+
+/// A level that was never saved can still be opened from its autosave.
+bool OnlyAutosaved(const char* name) {
+  return IsValidLevelName(name) && !std::filesystem::exists(JsonSerializer::PathFor(name)) &&
+         std::filesystem::exists(AutosavePath(name));
 }
 
 /// The save or load popup: a name field, the action's button and "Cancel". A refused name keeps
@@ -84,9 +94,9 @@ void LevelPopup(EditorState& state, const char* title, const char* button, bool&
   NoteItem(std::string(title) + "/name");
   if (!state.levelNameProblem.empty()) ImGui::TextUnformatted(state.levelNameProblem.c_str());
   if (NotedButton(button)) {
-    if (CheckLevelName(state.levelNameBuffer, action == LevelAction::kLoad,
-                       state.levelNameProblem)) {
-      SendLevelMessage(state, action, state.levelNameBuffer);
+    const bool mustExist = action == LevelAction::kLoad && !OnlyAutosaved(state.levelNameBuffer);
+    if (CheckLevelName(state.levelNameBuffer, mustExist, state.levelNameProblem) &&
+        SendLevelMessage(state, action, state.levelNameBuffer)) {
       wanted = false;
       ImGui::CloseCurrentPopup();
     }
@@ -124,6 +134,9 @@ void UnsavedQuestion(EditorState& state) {
   ImGui::SameLine();
   if (NotedButton("Discard")) {
     close = true;
+    // Thrown away on purpose: the autosave is not offered back later.
+    std::error_code error;
+    std::filesystem::remove(AutosavePath(EditedLevelName(state)), error);
     state.unsavedChanges = false;
     CarryOut(state);
   }
@@ -157,10 +170,16 @@ void RestoreQuestion(EditorState& state) {
     close = true;
   }
   ImGui::SameLine();
+  // A level that was never saved has only its autosave.
+  const bool saved = std::filesystem::exists(JsonSerializer::PathFor(state.restoreOffer));
+  ImGui::BeginDisabled(!saved);
   if (NotedButton("Open Saved Level")) {
     LoadEditedLevel(state, state.restoreOffer);
     close = true;
   }
+  ImGui::EndDisabled();
+  ImGui::SameLine();
+  if (NotedButton("Cancel")) close = true;
   if (close) {
     state.restoreOffer.clear();
     ImGui::CloseCurrentPopup();

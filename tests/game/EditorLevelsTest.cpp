@@ -257,6 +257,34 @@ TEST_F(EditorLevels, ANewerAutosaveIsOfferedOnLoadAndRestoringGivesItsContent) {
   EXPECT_EQ(LevelObjects(), inFile);
 }
 
+TEST_F(EditorLevels, ANeverSavedLevelComesBackFromItsAutosaveAndDiscardDropsIt) {
+  ScratchLevel level("E2NeverSaved", nullptr);
+  MenuItem("New Level");
+  TypeName(level.name);
+  ASSERT_TRUE(Click(h, "Create"));
+  h.Step(61 * kFramesPerSecond);
+  ASSERT_TRUE(fs::exists(AutosavePath(level.name)));
+
+  // As after a crash: the game knows nothing of the level but its autosave.
+  State(h).unsavedChanges = false;
+  OpenLevel("NewLevel1");
+  ASSERT_EQ(flow::Named(h, "Floor"), nullptr);
+  OpenLevel(level.name);
+  ASSERT_EQ(State(h).restoreOffer, level.name);
+  ASSERT_TRUE(Click(h, "Restore"));
+  h.Step(2);
+  EXPECT_NE(flow::Named(h, "Floor"), nullptr);
+  EXPECT_EQ(State(h).levelName, level.name);
+  EXPECT_TRUE(State(h).unsavedChanges);
+
+  OpenLevel("NewLevel1");
+  ASSERT_TRUE(State(h).questionOpen);
+  ASSERT_TRUE(Click(h, "Discard"));
+  h.Step(2);
+  EXPECT_EQ(State(h).levelName, "NewLevel1");
+  EXPECT_FALSE(fs::exists(AutosavePath(level.name)));
+}
+
 TEST_F(EditorLevels, QuittingWithUnsavedChangesAsksAndCancelKeepsTheGameRunning) {
   DeleteOne();
   for (int round = 0; round < 2; ++round) {
