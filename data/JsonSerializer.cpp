@@ -8,6 +8,7 @@
 #include <limits>
 #include <cstdio>
 #include <cstring>
+#include <cstdlib>
 #include <iostream>
 
 #include <rapidjson/error/en.h>
@@ -18,6 +19,8 @@
 namespace {
 constexpr std::size_t kWriteBufferSize = 655360;
 constexpr std::size_t kReadBufferSize = 65536;
+// Text kept in memory is one object or one level at a time: a small buffer is enough.
+constexpr std::size_t kMemoryWriteBufferSize = 16384;
 // Iterative parsing keeps deeply nested files from exhausting the stack; encoding validation
 // turns text that is not UTF-8 into a parse error instead of strings the game cannot show.
 constexpr unsigned kParseFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag;
@@ -110,6 +113,52 @@ bool JsonSerializer::OpenPathForWrite(const std::string& filePath) {
   return true;
 }
 
+bool JsonSerializer::OpenMemoryForWrite() {
+  Close();
+  path = "(memory)";
+  lastWriteOk = false;
+  badTextSeen = false;
+  badText.clear();
+  memoryText.clear();
+  file = open_memstream(&memoryBuffer, &memorySize);
+  if (!file) {
+    std::cout << "JsonSerializer: no memory stream (" << std::strerror(errno) << ")" << std::endl;
+    return false;
+  }
+  writing = true;
+  toMemory = true;
+  return true;
+}
+
+bool JsonSerializer::ParseText(const std::string& text, const std::string& label) {
+  Close();
+  path = label;
+  rapidjson::Document().Swap(document);
+  document.Parse<kParseFlags>(text.data(), text.size());
+  if (document.HasParseError()) {
+    std::cout << path << ": " << rapidjson::GetParseError_En(document.GetParseError())
+              << " at offset " << document.GetErrorOffset() << std::endl;
+    document.SetObject();
+    return false;
+  }
+  return true;
+}
+
+void JsonSerializer::CloseMemory() {
+  writing = false;
+  toMemory = false;
+  const bool complete = writer != nullptr && writer->IsComplete() && !badTextSeen;
+  if (writeStream) writeStream->Flush();
+  std::fclose(file);
+  file = nullptr;
+  memoryText.assign(memoryBuffer ? memoryBuffer : "", memoryBuffer ? memorySize : 0);
+  std::free(memoryBuffer);
+  memoryBuffer = nullptr;
+  memorySize = 0;
+  lastWriteOk = complete;
+  ReleaseWriter();
+}
+
 bool JsonSerializer::Parse() {
   if (!file) {
     std::cout << "Cannot be parsed." << std::endl;
@@ -136,6 +185,10 @@ void JsonSerializer::Close() {
   if (!writing) {
     std::fclose(file);
     file = nullptr;
+    return;
+  }
+  if (toMemory) {
+    CloseMemory();
     return;
   }
   // A save counts only when every byte reached the disk; until then the old level stays.
@@ -176,8 +229,9 @@ void JsonSerializer::Close() {
 bool JsonSerializer::BeginWrite() {
   ReleaseWriter();
   if (!file) return false;
-  writeBuffer.reset(new char[kWriteBufferSize]);
-  writeStream.reset(new rapidjson::FileWriteStream(file, writeBuffer.get(), kWriteBufferSize));
+  const std::size_t size = toMemory ? kMemoryWriteBufferSize : kWriteBufferSize;
+  writeBuffer.reset(new char[size]);
+  writeStream.reset(new rapidjson::FileWriteStream(file, writeBuffer.get(), size));
   writer = new Writer(*writeStream);
   writer->SetIndent(' ', 4);
   return true;

@@ -45,6 +45,12 @@ class JsonSerializer : public Serializer {
   /// The same for a file given by its whole path (the user's folders, scratch files).
   bool OpenPath(const std::string& filePath);
   bool OpenPathForWrite(const std::string& filePath);
+  /// Writing into memory instead of a file (the editor keeps objects and levels as their level
+  /// text to undo edits): after Close, WrittenText() holds the bytes a file would have held.
+  bool OpenMemoryForWrite();
+  const std::string& WrittenText() const { return memoryText; }
+  /// Parses text that is not in a file; label names it in messages.
+  bool ParseText(const std::string& text, const std::string& label);
   bool Parse() override;
   /// Closes the file once. After a write, the temporary file replaces the target only when the
   /// root object was ended and every byte reached the disk; otherwise one line names the file
@@ -104,11 +110,17 @@ class JsonSerializer : public Serializer {
  private:
   void ReleaseWriter();
 
+  void CloseMemory();
+
   std::unique_ptr<char[]> writeBuffer;
   std::unique_ptr<rapidjson::FileWriteStream> writeStream;
   std::string path;
   std::string tempPath;
   bool writing = false;
+  bool toMemory = false;
+  char* memoryBuffer = nullptr;
+  std::size_t memorySize = 0;
+  std::string memoryText;
   bool lastWriteOk = false;
   /// A string of the current write that is not UTF-8 (shown in Close's message).
   std::string badText;

@@ -10,6 +10,10 @@
 class GameComponent;
 class Message;
 
+/// An object's identity for as long as the world lasts; 0 is "none". Unlike a pointer it can be
+/// kept across an object's removal and return (the editor's undo brings objects back under it).
+using ObjectId = std::uint64_t;
+
 /// Object type numbers that the engine's rules depend on; other numbers are scenery and menus.
 enum ObjectType : std::int32_t {
   OBJECT_MONKEY = 0,
@@ -68,4 +72,6 @@ class GameObject {
   std::string name;
   std::string factoryName;
   std::int32_t type = 0;
+  /// Given by the object manager (GameObjectManager::GiveId); 0 until then.
+  ObjectId id = 0;
 };

@@ -8,6 +8,7 @@
 #include "objects/ComponentRegistry.h"
 #include "objects/GameComponent.h"
 #include "objects/GameObject.h"
+#include "objects/GameObjectManager.h"
 #include "objects/LevelReader.h"
 #include "objects/LevelTheme.h"
 #include "objects/LoadedLevel.h"
@@ -106,6 +107,7 @@ GameObject* CreateObject(const std::string& factoryName, const Vec3& position, c
   }
   GameObject* object = factory->Create(&position, &scale, rotation, type);
   if (!object) return nullptr;
+  GameObjectManager::GiveId(*object);
   ObjectList*& list = (*map)[factoryName];
   if (!list) list = new ObjectList();
   list->push_back(object);

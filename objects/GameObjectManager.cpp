@@ -318,6 +318,27 @@ void GameObjectManager::DestroyAll() {
   Engine::Deliver("Graphics", &destroyModels);
 }
 
+void GameObjectManager::GiveId(GameObject& object) {
+  object.id = CurrentRecord<ObjectIds>().next++;
+}
+
+void GameObjectManager::AssignId(GameObject& object, ObjectId id) {
+  object.id = id;
+  ObjectIds& ids = CurrentRecord<ObjectIds>();
+  if (id >= ids.next) ids.next = id + 1;
+}
+
+GameObject* GameObjectManager::FindById(ObjectId id) const {
+  if (id == 0) return nullptr;
+  for (const auto& entry : objectMap) {
+    if (!entry.second) continue;
+    for (GameObject* object : *entry.second) {
+      if (object && object->id == id) return object;
+    }
+  }
+  return nullptr;
+}
+
 void GameObjectManager::Shutdown() {
   DestroyAll();
   for (auto& entry : objectMap) delete entry.second;

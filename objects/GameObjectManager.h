@@ -16,7 +16,12 @@
 #include "engine/Messages.h"
 #include "engine/System.h"
 
-class GameObject;
+#include "objects/GameObject.h"
+
+/// The object manager's record: the next id it hands out.
+struct ObjectIds {
+  ObjectId next = 1;
+};
 
 class GameObjectManager : public System {
  public:
@@ -35,6 +40,15 @@ class GameObjectManager : public System {
   /// OnDestroy and delete of every component, delete of every object, lists emptied (kept);
   /// then the graphics system is told to delete every model.
   void DestroyAll();
+
+  /// Gives object the next id of the counter; CreateObject does it for every object it makes.
+  static void GiveId(GameObject& object);
+  /// Puts a known id on an object: a level reloaded from a file that was saved from this world
+  /// gets its old ids back (the file holds none). The counter moves past id, so no later object
+  /// shares it; the caller sees to it that no live object has it already.
+  static void AssignId(GameObject& object, ObjectId id);
+  /// The live object with that id, or null; 0 finds nothing.
+  GameObject* FindById(ObjectId id) const;
 
   /// The live-object map; its address stays the same for the manager's whole life.
   ObjectMap objectMap;

@@ -106,17 +106,29 @@ void ReadComponent(const Value& entry, GameObject& object, ProblemReport& report
 }
 }  // namespace
 
-bool ReadLevel(JsonSerializer& serializer, const std::string& name, const std::string& filePath) {
-  const bool opened = filePath.empty() ? serializer.Open(name) : serializer.OpenPath(filePath);
-  if (!opened || !serializer.Parse()) {
-    serializer.Close();
-    return false;
+GameObject* ReadLevelObject(const Value& entry, ProblemReport& report, const std::string& where) {
+  ObjectEntry checked;
+  if (CheckObject(entry, checked, report, where) != EntryCheck::kOk) return nullptr;
+  GameObject* object = CreateObject(checked.factory, checked.position, checked.scale,
+                                    checked.rotation, checked.type);
+  if (!object) {
+    report.Line(where + " skipped:", "the object could not be created");
+    return nullptr;
   }
-  const std::string path = serializer.CurrentPath();
-  const Value& root = serializer.document;
+  object->factoryName = checked.factory;
+  object->name = checked.name;
+  const Value& components = *checked.components;
+  for (rapidjson::SizeType c = 0; c < components.Size(); ++c) {
+    ReadComponent(components[c], *object, report,
+                  where + ".COMPONENTS[" + std::to_string(c) + "]");
+  }
+  return object;
+}
+
+namespace {
+bool ReadRoot(const Value& root, const std::string& path) {
   if (!root.IsObject()) {
     std::cout << path << ": the file is not a JSON object; nothing loaded" << std::endl;
-    serializer.Close();
     return false;
   }
   ProblemReport report(path);
@@ -139,30 +151,28 @@ bool ReadLevel(JsonSerializer& serializer, const std::string& name, const std::s
   const Value* objects = Find(root, "OBJECTS");
   if (!objects || !objects->IsArray()) {
     report.Line("OBJECTS", "is missing or not an array; no objects loaded");
-    serializer.Close();
     return true;
   }
-
   for (rapidjson::SizeType i = 0; i < objects->Size(); ++i) {
-    const std::string where = "OBJECTS[" + std::to_string(i) + "]";
-    ObjectEntry entry;
-    if (CheckObject((*objects)[i], entry, report, where) != EntryCheck::kOk) continue;
-
-    GameObject* object =
-        CreateObject(entry.factory, entry.position, entry.scale, entry.rotation, entry.type);
-    if (!object) {
-      report.Line(where + " skipped:", "the object could not be created");
-      continue;
-    }
-    object->factoryName = entry.factory;
-    object->name = entry.name;
-
-    const Value& components = *entry.components;
-    for (rapidjson::SizeType c = 0; c < components.Size(); ++c) {
-      ReadComponent(components[c], *object, report,
-                    where + ".COMPONENTS[" + std::to_string(c) + "]");
-    }
+    ReadLevelObject((*objects)[i], report, "OBJECTS[" + std::to_string(i) + "]");
   }
-  serializer.Close();
   return true;
+}
+}  // namespace
+
+bool ReadLevel(JsonSerializer& serializer, const std::string& name, const std::string& filePath) {
+  const bool opened = filePath.empty() ? serializer.Open(name) : serializer.OpenPath(filePath);
+  if (!opened || !serializer.Parse()) {
+    serializer.Close();
+    return false;
+  }
+  const bool read = ReadRoot(serializer.document, serializer.CurrentPath());
+  serializer.Close();
+  return read;
+}
+
+bool ReadLevelText(const std::string& text, const std::string& label) {
+  JsonSerializer serializer;
+  if (!serializer.ParseText(text, label)) return false;
+  return ReadRoot(serializer.document, label);
 }

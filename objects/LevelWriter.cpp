@@ -9,15 +9,15 @@
 #include "objects/GameComponent.h"
 #include "objects/GameObject.h"
 #include "objects/LevelTheme.h"
+#include "objects/LoadedLevel.h"
 #include "objects/LevelComponentKinds.h"
 
-namespace {
-// What the character files provide is not saved with a level.
 bool WrittenWithLevel(const std::string& listName) {
   return listName != "PlayerFactory" && listName != "HPFactory" &&
          listName != "ProjectilesFactory" && listName != "ProjFactory";
 }
 
+namespace {
 void WriteComponent(JsonSerializer& out, GameComponent* component) {
   const std::string name = component->GetName();
   // Components a level file has no kind for are not written.
@@ -29,7 +29,9 @@ void WriteComponent(JsonSerializer& out, GameComponent* component) {
   out.EndObject();
 }
 
-void WriteObject(JsonSerializer& out, GameObject& object) {
+}  // namespace
+
+void WriteLevelObject(JsonSerializer& out, GameObject& object) {
   out.StartObject();
   out.WriteKey("Type");
   out.WriteInt(object.type);
@@ -53,19 +55,9 @@ void WriteObject(JsonSerializer& out, GameObject& object) {
   out.EndArray();
   out.EndObject();
 }
-}  // namespace
 
-bool WriteLevel(JsonSerializer& serializer, const std::string& name, const std::string& filePath) {
-  GetObjectMap request;
-  Engine::Deliver("GameObjectManager", &request);
-  if (!request.objectMap) {
-    std::cout << (filePath.empty() ? JsonSerializer::PathFor(name) : filePath)
-              << ": no object manager to save from; the file is unchanged" << std::endl;
-    return false;
-  }
-  const bool opened =
-      filePath.empty() ? serializer.OpenForWrite(name) : serializer.OpenPathForWrite(filePath);
-  if (!opened) return false;
+namespace {
+void WriteDocument(JsonSerializer& serializer, const ObjectMap& objects, const std::string& name) {
   serializer.BeginWrite();
   serializer.StartObject();
   serializer.WriteKey("BUFFPATTERNS");
@@ -77,12 +69,42 @@ bool WriteLevel(JsonSerializer& serializer, const std::string& name, const std::
   }
   serializer.WriteKey("OBJECTS");
   serializer.StartArray();
-  for (auto& entry : *request.objectMap) {
+  for (auto& entry : objects) {
     if (!entry.second || !WrittenWithLevel(entry.first)) continue;
-    for (GameObject* object : *entry.second) WriteObject(serializer, *object);
+    for (GameObject* object : *entry.second) WriteLevelObject(serializer, *object);
   }
   serializer.EndArray();
   serializer.EndObject();
+}
+
+ObjectMap* LiveObjects() {
+  GetObjectMap request;
+  Engine::Deliver("GameObjectManager", &request);
+  return request.objectMap;
+}
+}  // namespace
+
+bool WriteLevel(JsonSerializer& serializer, const std::string& name, const std::string& filePath) {
+  ObjectMap* objects = LiveObjects();
+  if (!objects) {
+    std::cout << (filePath.empty() ? JsonSerializer::PathFor(name) : filePath)
+              << ": no object manager to save from; the file is unchanged" << std::endl;
+    return false;
+  }
+  const bool opened =
+      filePath.empty() ? serializer.OpenForWrite(name) : serializer.OpenPathForWrite(filePath);
+  if (!opened) return false;
+  WriteDocument(serializer, *objects, name);
   serializer.Close();
   return serializer.LastWriteSucceeded();
+}
+
+std::string LevelText() {
+  ObjectMap* objects = LiveObjects();
+  if (!objects) return std::string();
+  JsonSerializer serializer;
+  if (!serializer.OpenMemoryForWrite()) return std::string();
+  WriteDocument(serializer, *objects, CurrentLoadedLevel().name);
+  serializer.Close();
+  return serializer.WrittenText();
 }

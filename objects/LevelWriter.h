@@ -6,7 +6,19 @@
 // it was.
 #include <string>
 
+class GameObject;
 class JsonSerializer;
+
+/// Whether the objects of that factory list are written with a level (the character files'
+/// players, bars and projectiles are not).
+bool WrittenWithLevel(const std::string& listName);
+
+/// One object's entry of a level file, as a save writes it (inside the "OBJECTS" array).
+void WriteLevelObject(JsonSerializer& out, GameObject& object);
+
+/// The live world as a save under the loaded level's name would write it, byte for byte, without
+/// touching the disk; empty when there is no object manager.
+std::string LevelText();
 
 /// Writes every object of the live-object map to the level file name (or to filePath when one is
 /// given); true when the file was written completely.
