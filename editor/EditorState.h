@@ -2,6 +2,7 @@
 // The level editor's state: one record, reached through the engine's records. Whether the editor
 // is on screen is told to the objects side (objects/EditorVisibility.h) and the debug outlines
 // are graphics' own settings (graphics/DebugDrawSettings.h): the editor sets both.
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -70,6 +71,10 @@ struct EditorState {
   /// Whether the level had unsaved changes when the test match started (edits made to the
   /// match itself are not the level's).
   bool unsavedBeforeTestPlay = false;
+  /// The level objects' ids when the test match started, per factory list in list order (the
+  /// order the scratch file holds them in): the reloaded level gets them back, so whatever
+  /// refers to an object by id still finds it.
+  std::map<std::string, std::vector<std::uint64_t>> testPlayIds;
   /// What waits for the save / discard / cancel question, and the level it concerns.
   enum class Pending { kNothing, kQuit, kLoad, kNewLevel };
   Pending pending = Pending::kNothing;

@@ -18,6 +18,7 @@
 #include "integration/EditorDriver.h"
 #include "integration/MatchSetup.h"
 #include "objects/LevelTheme.h"
+#include "objects/LevelWriter.h"
 #include "objects/LoadedLevel.h"
 
 namespace {
@@ -86,6 +87,17 @@ class EditorLevels : public testing::Test {
     }
     return count;
   }
+  /// Every level object's factory, name and id, in the world's order.
+  std::vector<std::string> LevelIdentities() {
+    std::vector<std::string> identities;
+    for (auto& entry : match::Objects(h)) {
+      if (!WrittenWithLevel(entry.first)) continue;
+      for (GameObject* object : *entry.second) {
+        identities.push_back(entry.first + "/" + object->name + "/" + std::to_string(object->id));
+      }
+    }
+    return identities;
+  }
   /// One visible edit: the selected object goes.
   void DeleteOne() {
     const int before = LevelObjects();
@@ -131,6 +143,8 @@ TEST_F(EditorLevels, TestPlayStartsAMatchOnTheEditedLevelAndComesBackWithTheEdit
   DeleteOne();
   const int edited = LevelObjects();
   EXPECT_EQ(State(h).menuTitle, "NewLevel1*");
+  h.Step(2);
+  const std::vector<std::string> identities = LevelIdentities();
 
   MenuItem("Play This Level");
   EXPECT_FALSE(Shown(h));
@@ -159,6 +173,8 @@ TEST_F(EditorLevels, TestPlayStartsAMatchOnTheEditedLevelAndComesBackWithTheEdit
   EXPECT_TRUE(State(h).unsavedChanges);
   EXPECT_EQ(State(h).menuTitle, "NewLevel1*");
   EXPECT_TRUE(CurrentGameFlags().testLevelName.empty());
+  // The same objects under the same ids, so anything that names them by id still finds them.
+  EXPECT_EQ(LevelIdentities(), identities);
 }
 
 TEST_F(EditorLevels, LeavingTheMatchEndPanelForTheMainMenuEndsTestPlay) {
