@@ -140,9 +140,9 @@ enum MessageId : std::int32_t {
   /// (the mixer's volumes, the window's mode) does so now.
   MSG_SETTINGS_CHANGED = 123,
   /// PlayTestLevel to the game state manager: a match on a level file the editor wrote.
-  MSG_PLAY_TEST_LEVEL = 140,
+  MSG_PLAY_TEST_LEVEL = 150,
   /// Broadcast: a test-play match was left for the main menu; the editor takes over again.
-  MSG_TEST_PLAY_ENDED = 141,
+  MSG_TEST_PLAY_ENDED = 151,
 };
 
 class Message {
