@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "editor/EditorEdits.h"
 #include "editor/EditorPanels.h"
 #include "editor/EditorState.h"
 #include "editor/EditorWidgets.h"
@@ -32,6 +33,14 @@ void IntegerDrag(const char* label, int* value, float speed, float min, float ma
     *value = static_cast<int>(std::clamp(shown, -1.0e6f, 1.0e6f));
   }
   NoteItem(label);
+}
+
+std::size_t ListSize(const char* factory) {
+  GetObjectMap request;
+  Engine::Deliver("GameObjectManager", &request);
+  if (!request.objectMap) return 0;
+  auto found = request.objectMap->find(factory);
+  return found == request.objectMap->end() || !found->second ? 0 : found->second->size();
 }
 
 }  // namespace
@@ -78,8 +87,11 @@ void DrawCreateObject(EditorState& state) {
     create.scale = Vec3{state.createScale[0], state.createScale[1], 1.0f};
     create.rotation = state.createRotation;
     create.zOrder = state.createZOrder;
+    // A name of its own, so that the lists and the undo menu can tell it apart.
+    create.name = UniqueObjectName(kind.item);
+    const std::size_t before = ListSize(kind.factory);
     Engine::Deliver("Factory", &create);
-    state.unsavedChanges = true;
+    RecordCreated(state, kind.factory, before);
   }
   ImGui::End();
 }

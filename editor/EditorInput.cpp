@@ -34,8 +34,24 @@ int EditorInputHandler(ImGuiIO& io, std::uint32_t msg, WParam wParam, LParam lPa
   }
 }
 
+void NoteEditorKey(EditorState& state, std::uint32_t msg, WParam wParam, LParam lParam) {
+  if (msg != WM_KEYDOWN && msg != WM_KEYUP) return;
+  const int vk = static_cast<int>(wParam & 0xFF);
+  const bool down = msg == WM_KEYDOWN;
+  if (vk == VK_CONTROL) state.controlDown = down;
+  if (vk == VK_SHIFT) state.shiftDown = down;
+  const bool repeat = (lParam & (LParam{1} << 30)) != 0;
+  if (down && !repeat) state.keyPresses.push_back(vk);
+}
+
 bool OverlayKeepsPress(const EditorState& state, std::uint32_t msg, WParam wParam, LParam lParam) {
-  if (msg == WM_KEYDOWN) return state.textFieldActive && (wParam & 0xFF) != VK_F2;
+  if (msg == WM_KEYDOWN) {
+    const int vk = static_cast<int>(wParam & 0xFF);
+    if (state.textFieldActive) return vk != VK_F2;
+    if (state.modalOpen) return false;
+    if (vk == VK_LEFT || vk == VK_RIGHT || vk == VK_UP || vk == VK_DOWN) return true;
+    return state.controlDown && (vk == 'Z' || vk == 'Y');
+  }
   if (msg != WM_LBUTTONDOWN && msg != WM_RBUTTONDOWN && msg != WM_MBUTTONDOWN) return false;
   if (state.modalOpen) return true;
   const float x = static_cast<float>(MouseX(lParam));

@@ -14,6 +14,11 @@ struct ImGuiIO;
 int EditorInputHandler(ImGuiIO& io, std::uint32_t msg, WParam wParam, LParam lParam);
 
 /// Whether a key or button press belongs to the shown overlay rather than the game: a key other
-/// than F2 while a text field has the keyboard, a button over an overlay window (or anywhere
+/// than F2 while a text field has the keyboard, otherwise the arrows (they nudge the selected
+/// object) and Ctrl+Z and Ctrl+Y; a button over an overlay window (or anywhere
 /// while a modal popup is up).
+/// Keeps what the editing keys need from one window message: the modifiers' state and each new
+/// key press (a held key's repeats left out).
+void NoteEditorKey(EditorState& state, std::uint32_t msg, WParam wParam, LParam lParam);
+
 bool OverlayKeepsPress(const EditorState& state, std::uint32_t msg, WParam wParam, LParam lParam);

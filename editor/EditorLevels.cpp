@@ -1,9 +1,6 @@
 #include "editor/EditorLevels.h"
 
-#include <cstdint>
 #include <filesystem>
-#include <map>
-#include <vector>
 #include <iostream>
 #include <system_error>
 
@@ -12,15 +9,16 @@
 #include "data/JsonSerializer.h"
 #include "data/Settings.h"
 #include "data/UserFolders.h"
+#include "editor/EditorEdits.h"
 #include "editor/EditorState.h"
+#include "editor/EditorWorld.h"
+#include "editor/LevelStep.h"
 #include "engine/Engine.h"
 #include "engine/Messages.h"
 #include "objects/EditorVisibility.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectFactory.h"
-#include "objects/GameObjectManager.h"
 #include "objects/LevelTheme.h"
-#include "objects/LevelWriter.h"
 #include "objects/LoadedLevel.h"
 
 const char* const kThemeArenas[4] = {"NewLevel1", "JumpingLevel", "Underwaterlevel", "Winterlevel"};
@@ -57,45 +55,6 @@ bool WriteWorld(const std::string& name, const std::string& path) {
   SaveLevel save(name, path);
   Engine::Deliver("Factory", &save);
   return save.written;
-}
-
-ObjectMap* LiveObjects() {
-  GetObjectMap request;
-  Engine::Deliver("GameObjectManager", &request);
-  return request.objectMap;
-}
-
-/// The ids of what a level save writes, per factory list in list order.
-std::map<std::string, std::vector<std::uint64_t>> LevelIds() {
-  std::map<std::string, std::vector<std::uint64_t>> ids;
-  ObjectMap* objects = LiveObjects();
-  if (!objects) return ids;
-  for (const auto& entry : *objects) {
-    if (!entry.second || !WrittenWithLevel(entry.first)) continue;
-    std::vector<std::uint64_t>& list = ids[entry.first];
-    for (const GameObject* object : *entry.second) list.push_back(object->id);
-  }
-  return ids;
-}
-
-/// Gives a level read back from a save of this world its old ids: the file keeps each list's
-/// order, so the n-th object of a list is the one that was n-th when it was saved.
-void PutIdsBack(const std::map<std::string, std::vector<std::uint64_t>>& ids) {
-  ObjectMap* objects = LiveObjects();
-  if (!objects) return;
-  for (const auto& entry : *objects) {
-    auto saved = ids.find(entry.first);
-    if (!entry.second || saved == ids.end()) continue;
-    if (saved->second.size() != entry.second->size()) {
-      std::cout << "Editor: " << entry.first << " came back from " << TestPlayPath() << " with "
-                << entry.second->size() << " objects instead of " << saved->second.size()
-                << "; they keep new ids" << std::endl;
-      continue;
-    }
-    for (std::size_t i = 0; i < saved->second.size(); ++i) {
-      GameObjectManager::AssignId(*(*entry.second)[i], saved->second[i]);
-    }
-  }
 }
 
 bool IsScenery(const Value& object) {
@@ -198,12 +157,16 @@ bool SaveEditedLevel(EditorState& state, const std::string& name) {
   return true;
 }
 
-bool LoadEditedLevel(EditorState& state, const std::string& name, const std::string& path) {
+bool LoadEditedLevel(EditorState& state, const std::string& name, const std::string& path,
+                     bool asStep) {
+  LevelSnapshot before;
+  if (asStep) before = TakeLevelSnapshot(EditedLevelName(state));
   LoadLevel load(name, path);
   Engine::Deliver("Factory", &load);
   // The players come back at the new level's spawn points.
   Message respawn(MSG_RESPAWN_PLAYERS);
   Engine::Deliver("GameStateManager", &respawn);
+  if (asStep && load.loaded) RecordEdit(state, LoadStep(std::move(before), TakeLevelSnapshot(name)));
   state.seenLoads = CurrentLoadedLevel().loads;
   state.levelName = name;
   state.unsavedChanges = false;
@@ -259,7 +222,7 @@ bool StartTestPlay(EditorState& state) {
   state.testPlaying = true;
   state.testPlayEnded = false;
   state.unsavedBeforeTestPlay = state.unsavedChanges;
-  state.testPlayIds = LevelIds();
+  state.testPlayIds = LevelObjectIds();
   state.selectedObject = 0;
   SetOverlayShown(false);
   const Settings& settings = CurrentSettings();
@@ -276,8 +239,9 @@ void EndTestPlay(EditorState& state) {
   const std::string name = EditedLevelName(state);
   state.testPlaying = false;
   state.testPlayEnded = false;
-  LoadEditedLevel(state, name, TestPlayPath());
-  PutIdsBack(state.testPlayIds);
+  // The level as it was, not a new step: the history goes on where it stood.
+  LoadEditedLevel(state, name, TestPlayPath(), false);
+  AssignLevelObjectIds(state.testPlayIds);
   state.testPlayIds.clear();
   state.unsavedChanges = unsaved;
   SetOverlayShown(true);

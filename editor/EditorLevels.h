@@ -23,8 +23,10 @@ std::string EditedLevelName(const EditorState& state);
 /// goes (and the autosave of the name it had). During test play the scratch copy is what gets saved (the world is the match).
 bool SaveEditedLevel(EditorState& state, const std::string& name);
 /// Replaces the world by level name (read from path when given), puts the players back at its
-/// spawn points, and makes it the edited level with nothing unsaved.
-bool LoadEditedLevel(EditorState& state, const std::string& name, const std::string& path = {});
+/// spawn points, and makes it the edited level with nothing unsaved. As a step of the history
+/// (unless asStep is false), so that undo brings back the level that was there before.
+bool LoadEditedLevel(EditorState& state, const std::string& name, const std::string& path = {},
+                     bool asStep = true);
 /// Loads level name, or first offers its autosave when that is newer than the level file.
 void OpenEditedLevel(EditorState& state, const std::string& name);
 /// Whether level name has an autosave written after its level file (or it has no file).

@@ -12,6 +12,10 @@ class GameComponent;
 
 /// "File": save, load, full screen, exit; and the save and load popups.
 void DrawMainMenuBar(EditorState& state);
+/// "Edit": undo and redo, named after their steps, greyed when there is none.
+void DrawEditMenu(EditorState& state);
+/// The menu bar's snap switch and grid step.
+void DrawSnapControls(EditorState& state);
 /// Frame rate, the debug-draw switches, the frame time and every system's share of a frame.
 void DrawProfiler(EditorState& state, float dt);
 /// Every live object, picking in the world, create and delete, the names over the objects.

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "editor/EditorHistory.h"
 #include "editor/FileExplorer.h"
 #include "engine/SystemTimings.h"
+#include "engine/Vec3.h"
 
 class GameObject;
 
@@ -21,6 +23,26 @@ struct OverlayRect {
   bool Contains(float x, float y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
   float CenterX() const { return (x0 + x1) * 0.5f; }
   float CenterY() const { return (y0 + y1) * 0.5f; }
+};
+
+/// An object being dragged with the left button.
+struct ObjectDrag {
+  bool active = false;
+  ObjectId id = 0;
+  /// Where the object stood and where the pointer was when the button went down (world units).
+  Vec3 start;
+  Vec3 grab;
+  bool moved = false;
+};
+
+/// The selected object as its level text stood at the end of the last frame in which no control
+/// was in use: a panel's edit is one step once its control lets go.
+struct PanelWatch {
+  bool valid = false;
+  ObjectId id = 0;
+  std::string text;
+  Vec3 position;
+  std::vector<std::string> components;
 };
 
 struct EditorState {
@@ -71,10 +93,9 @@ struct EditorState {
   /// Whether the level had unsaved changes when the test match started (edits made to the
   /// match itself are not the level's).
   bool unsavedBeforeTestPlay = false;
-  /// The level objects' ids when the test match started, per factory list in list order (the
-  /// order the scratch file holds them in): the reloaded level gets them back, so whatever
-  /// refers to an object by id still finds it.
-  std::map<std::string, std::vector<std::uint64_t>> testPlayIds;
+  /// The level objects' ids when the test match started, in the order the scratch file holds
+  /// them: the reloaded level gets them back, so the history's steps still find their objects.
+  std::vector<ObjectId> testPlayIds;
   /// What waits for the save / discard / cancel question, and the level it concerns.
   enum class Pending { kNothing, kQuit, kLoad, kNewLevel };
   Pending pending = Pending::kNothing;
@@ -114,7 +135,29 @@ struct EditorState {
   /// Where each named control was drawn last frame, so a pointer can be aimed at it (the
   /// whole-game tests click the overlay as a player does).
   std::map<std::string, OverlayRect> itemRects;
+
+  // Undo and redo, and moving objects with the mouse and the arrow keys, on a grid while
+  // snapping is on.
+  EditorHistory history;
+  PanelWatch panelWatch;
+  ObjectDrag drag;
+  bool snapToGrid = false;
+  /// Index into kGridSteps.
+  int gridChoice = 2;
+  /// What the Edit menu showed last ("Undo Move Platform_3") and whether each could be chosen.
+  std::string undoShown;
+  std::string redoShown;
+  bool undoEnabled = false;
+  bool redoEnabled = false;
+  /// Key presses (virtual-key codes, repeats left out) that arrived since the last frame, and
+  /// the modifiers as they stand.
+  std::vector<int> keyPresses;
+  bool controlDown = false;
+  bool shiftDown = false;
 };
+
+/// The grid steps snapping can use, in world units, in the menu's order.
+constexpr float kGridSteps[3] = {0.25f, 0.5f, 1.0f};
 
 /// The editor state of the running game (a fallback one while no engine exists).
 EditorState& CurrentEditorState();

@@ -1,5 +1,7 @@
 #include <imgui.h>
 
+#include "editor/EditorDrag.h"
+#include "editor/EditorEdits.h"
 #include "editor/EditorObjects.h"
 #include "editor/EditorPanels.h"
 #include "editor/EditorState.h"
@@ -25,7 +27,10 @@ void PickInWorld(EditorState& state, ObjectMap* objects) {
   if (!IsKeyTriggered(VK_LBUTTON)) return;
   if (ImGui::IsWindowHovered(ImGuiHoveredFlags_AnyWindow) || ImGui::IsAnyItemHovered()) return;
   const Vec3 point = GetMouseWorldPosition();
-  PickObjectAt(state, objects, point.x, point.y);
+  // The picked object follows the pointer while the button stays down.
+  if (PickObjectAt(state, objects, point.x, point.y)) {
+    if (GameObject* picked = SelectedObject(state)) StartDrag(state, *picked);
+  }
 }
 
 }  // namespace
@@ -38,6 +43,7 @@ void DrawEntityList(EditorState& state, ObjectMap* objects) {
   // Picking and the names belong to the world, whether or not the window is collapsed.
   const int before = state.selectedObject;
   PickInWorld(state, objects);
+  FollowDrag(state);
   if (shown) {
     const int count = static_cast<int>(state.editorObjects.size());
     int listed = state.selectedObject;
@@ -51,10 +57,7 @@ void DrawEntityList(EditorState& state, ObjectMap* objects) {
 
     if (NotedButton("Create Object")) state.createObjectOpen = true;
     ImGui::SameLine();
-    if (NotedButton("Delete Objects") && !state.editorObjects.empty()) {
-      DeleteSelectedObject(state);
-      state.unsavedChanges = true;
-    }
+    if (NotedButton("Delete Objects")) DeleteSelectedWithHistory(state);
   }
   if (state.createObjectOpen) DrawCreateObject(state);
 

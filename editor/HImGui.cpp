@@ -3,6 +3,8 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include "editor/EditorDrag.h"
+#include "editor/EditorEdits.h"
 #include "editor/EditorInput.h"
 #include "editor/EditorLevels.h"
 #include "editor/EditorPanels.h"
@@ -115,6 +117,7 @@ Message* HImGui::HandleMessage(Message* message) {
       if (auto* event = dynamic_cast<SendWindowsHandle*>(message)) {
         ImGui::SetCurrentContext(context);
         EditorInputHandler(ImGui::GetIO(), event->msg, event->wParam, event->lParam);
+        NoteEditorKey(CurrentEditorState(), event->msg, event->wParam, event->lParam);
       }
       break;
     case MSG_WINDOW_RESIZED:
@@ -135,6 +138,8 @@ Message* HImGui::HandleMessage(Message* message) {
       state.createKind = 0;
       state.editorObjects.clear();
       state.bodyPanelOf = nullptr;
+      state.drag = ObjectDrag{};
+      state.panelWatch.valid = false;
       break;
     }
     default:
@@ -202,6 +207,9 @@ void HImGui::UpdateOverlay(float dt) {
     state.windowRects.clear();
     state.modalOpen = false;
     state.textFieldActive = false;
+    state.keyPresses.clear();
+    state.drag = ObjectDrag{};
+    state.panelWatch.valid = false;
     return;
   }
   BuildPanels(dt);
@@ -213,10 +221,14 @@ void HImGui::UpdateOverlay(float dt) {
 void HImGui::BuildPanels(float dt) {
   EditorState& state = CurrentEditorState();
   state.itemRects.clear();
+  HandleEditorKeys(state);
+  DrawSnapGrid(state);
   DrawMainMenuBar(state);
   if (state.profilerOpen) DrawProfiler(state, dt);
   if (state.entitiesOpen) DrawEntityList(state, RequestObjectMap());
   if (state.entityEditorOpen) DrawEntityEditor(state, RequestObjectMap(), RequestPrototypes());
+  // Last: an edit made in any panel this frame is seen once its control lets go.
+  WatchPanelEdits(state);
 }
 
 void HImGui::NoteOverlayArea() {

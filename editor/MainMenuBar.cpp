@@ -252,6 +252,8 @@ void DrawMainMenuBar(EditorState& state) {
       NoteItem("Exit");
       ImGui::EndMenu();
     }
+    DrawEditMenu(state);
+    DrawSnapControls(state);
     // The edited level, marked while it has changes no file holds.
     state.menuTitle = EditedLevelName(state) + (state.unsavedChanges ? "*" : "");
     ImGui::Separator();

@@ -9,7 +9,6 @@
 #include "objects/GameComponent.h"
 #include "objects/GameObject.h"
 #include "objects/LevelTheme.h"
-#include "objects/LoadedLevel.h"
 #include "objects/LevelComponentKinds.h"
 
 bool WrittenWithLevel(const std::string& listName) {
@@ -57,13 +56,14 @@ void WriteLevelObject(JsonSerializer& out, GameObject& object) {
 }
 
 namespace {
-void WriteDocument(JsonSerializer& serializer, const ObjectMap& objects, const std::string& name) {
+/// name null: no theme is written (the caller keeps the theme itself).
+void WriteDocument(JsonSerializer& serializer, const ObjectMap& objects, const std::string* name) {
   serializer.BeginWrite();
   serializer.StartObject();
   serializer.WriteKey("BUFFPATTERNS");
   serializer.WriteInt(CurrentBuffPatterns().current);
   // Only a theme the name does not give is written, so the arenas' files stay as they are.
-  if (!(CurrentLevelTheme() == ThemeOfLevelName(name))) {
+  if (name && !(CurrentLevelTheme() == ThemeOfLevelName(*name))) {
     serializer.WriteKey("THEME");
     serializer.WriteString(ThemeName(CurrentLevelTheme()));
   }
@@ -94,7 +94,7 @@ bool WriteLevel(JsonSerializer& serializer, const std::string& name, const std::
   const bool opened =
       filePath.empty() ? serializer.OpenForWrite(name) : serializer.OpenPathForWrite(filePath);
   if (!opened) return false;
-  WriteDocument(serializer, *objects, name);
+  WriteDocument(serializer, *objects, &name);
   serializer.Close();
   return serializer.LastWriteSucceeded();
 }
@@ -104,7 +104,7 @@ std::string LevelText() {
   if (!objects) return std::string();
   JsonSerializer serializer;
   if (!serializer.OpenMemoryForWrite()) return std::string();
-  WriteDocument(serializer, *objects, CurrentLoadedLevel().name);
+  WriteDocument(serializer, *objects, nullptr);
   serializer.Close();
   return serializer.WrittenText();
 }

@@ -14,6 +14,7 @@
 #include "GameFlow.h"
 #include "data/JsonSerializer.h"
 #include "data/UserFolders.h"
+#include "editor/EditorEdits.h"
 #include "editor/EditorLevels.h"
 #include "integration/EditorDriver.h"
 #include "integration/MatchSetup.h"
@@ -98,9 +99,17 @@ class EditorLevels : public testing::Test {
     }
     return identities;
   }
-  /// One visible edit: the selected object goes.
+  /// One visible edit: a platform goes. (The selection then moves on to another platform,
+  /// which stands still while the game runs under the editor.)
   void DeleteOne() {
     const int before = LevelObjects();
+    ObjectId platform = 0;
+    for (GameObject* object : match::Group(h, "LvlObjFactory")) {
+      if (object->name == "Platform") platform = object->id;
+    }
+    ASSERT_NE(platform, 0u);
+    SelectObjectById(State(h), platform);
+    h.Step(2);
     ASSERT_TRUE(Click(h, "Delete Objects"));
     h.Step(2);
     ASSERT_EQ(LevelObjects(), before - 1);
@@ -145,6 +154,8 @@ TEST_F(EditorLevels, TestPlayStartsAMatchOnTheEditedLevelAndComesBackWithTheEdit
   EXPECT_EQ(State(h).menuTitle, "NewLevel1*");
   h.Step(2);
   const std::vector<std::string> identities = LevelIdentities();
+  const std::size_t steps = State(h).history.UndoCount();
+  ASSERT_GE(steps, 1u);
 
   MenuItem("Play This Level");
   EXPECT_FALSE(Shown(h));
@@ -173,8 +184,14 @@ TEST_F(EditorLevels, TestPlayStartsAMatchOnTheEditedLevelAndComesBackWithTheEdit
   EXPECT_TRUE(State(h).unsavedChanges);
   EXPECT_EQ(State(h).menuTitle, "NewLevel1*");
   EXPECT_TRUE(CurrentGameFlags().testLevelName.empty());
-  // The same objects under the same ids, so anything that names them by id still finds them.
+  // The same objects under the same ids, so the history's steps still find them: undoing the
+  // delete brings the platform back.
   EXPECT_EQ(LevelIdentities(), identities);
+  EXPECT_EQ(State(h).history.UndoCount(), steps);
+  EXPECT_EQ(State(h).history.UndoLabel(), "Undo Delete Platform");
+  ASSERT_TRUE(UndoEdit(State(h)));
+  h.Step(2);
+  EXPECT_EQ(LevelObjects(), edited + 1);
 }
 
 TEST_F(EditorLevels, LeavingTheMatchEndPanelForTheMainMenuEndsTestPlay) {
@@ -225,7 +242,7 @@ TEST_F(EditorLevels, AnAutosaveIsWrittenAfterAMinuteWithUnsavedChangesAndNoneWit
   TypeName(saved.name);
   ASSERT_TRUE(Click(h, "Save"));
   EXPECT_TRUE(fs::exists(saved.path));
-  EXPECT_FALSE(State(h).unsavedChanges);
+  EXPECT_FALSE(State(h).unsavedChanges) << State(h).history.UndoLabel();
   EXPECT_EQ(State(h).menuTitle, saved.name);
   EXPECT_FALSE(fs::exists(DataFolder() + "/" + saved.name + ".autosave.json"));
   EXPECT_FALSE(fs::exists(autosave));
