@@ -138,4 +138,52 @@ TEST_F(EditorUndo, TheHistoryKeepsTheNewestTwoHundredSteps) {
   EXPECT_FLOAT_EQ(object->position.x, x + 1.0f);
 }
 
+TEST_F(EditorUndo, ADraggedFieldIsOneStepOnceTheButtonIsLetGo) {
+  GameObject* object = flow::Objects(h).at("LvlObjFactory")->at(2);
+  Select(h, object);
+  const Vec3 scale = object->scale;
+  const OverlayRect field = State(h).itemRects.at("Scale");
+  const int y = static_cast<int>(field.CenterY());
+  int x = static_cast<int>(field.x0 + 10);
+  h.MoveMouse(x, y);
+  h.Step();
+  h.PressMouse(SDL_BUTTON_LEFT);
+  h.Step();
+  for (int i = 0; i < 8; ++i) {
+    x += 6;
+    h.MoveMouse(x, y);
+    h.Step();
+    EXPECT_EQ(Steps(), 0u) << "nothing is recorded while the button is held";
+  }
+  h.ReleaseMouse(SDL_BUTTON_LEFT);
+  h.Step(2);
+  ASSERT_NE(object->scale.x, scale.x);
+  EXPECT_EQ(Steps(), 1u);
+  EXPECT_EQ(State(h).history.UndoLabel(), "Undo Edit " + object->name);
+  CtrlKey(h, 'Z');
+  GameObject* back = flow::Objects(h).at("LvlObjFactory")->at(2);
+  EXPECT_EQ(back->scale.x, scale.x);
+}
+
+TEST_F(EditorUndo, AStepWhoseObjectsAreGoneEmptiesTheHistoryInsteadOfFailingLater) {
+  Select(h, flow::Objects(h).at("LvlObjFactory")->front());
+  Key(h, VK_RIGHT);
+  Key(h, VK_UP);
+  ASSERT_EQ(Steps(), 2u);
+  // The level is loaded again without the editor (as a rematch does): the objects the steps
+  // knew are gone, though equal ones stand in their places.
+  LoadLevel load("NewLevel1");
+  h.engine().SendToSystem("Factory", &load);
+  Message init(MSG_INIT_COMPONENTS);
+  h.engine().SendToSystem("Factory", &init);
+  h.Step(2);
+  const std::string level = LevelText();
+  CtrlKey(h, 'Z');
+  EXPECT_EQ(Steps(), 0u);
+  EXPECT_FALSE(State(h).history.CanRedo());
+  EXPECT_EQ(LevelText(), level);
+  CtrlKey(h, 'Y');
+  EXPECT_EQ(LevelText(), level);
+}
+
 }  // namespace

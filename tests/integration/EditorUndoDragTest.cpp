@@ -11,6 +11,7 @@
 #include "objects/GameComponent.h"
 #include "objects/GameObject.h"
 #include "objects/LevelWriter.h"
+#include "graphics/FrameReadback.h"
 #include "graphics/Graphics.h"
 #include "graphics/Model.h"
 #include "graphics/ModelComponent.h"
@@ -245,6 +246,64 @@ TEST(EditorUndoPicture, AnUndoneDeleteIsDrawnAgainWhereItWas) {
   ASSERT_NE(model, nullptr);
   const auto& models = dynamic_cast<Graphics&>(*h.FindSystem("Graphics")).models;
   EXPECT_NE(std::find(models.begin(), models.end(), model), models.end());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace session;
+
+TEST(EditorGrid, SnappingDrawsTheGridFaintlyOverTheArena) {
+  GameHarness h;
+  OpenPausedArena(h);
+  // The frame as the game drew it, and as shown once the overlay has drawn over it.
+  FrameImage game;
+  FrameImage shown;
+  const auto present = h.engine().presentFrame;
+  h.engine().presentFrame = [&] {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(h.window(), &width, &height);
+    ReadWindowPixels(width, height, shown);
+    present();
+  };
+  // Where the grid's line x = 0 crosses the arena, off the overlay's windows.
+  float cx = 0, cy = 0;
+  WorldToClient(0.0f, 0.0f, cx, cy);
+  std::vector<int> rows;
+  for (int y = 40; y < 700; y += 7) {
+    if (!OnOverlay(h, cx, static_cast<float>(y)) && !OnOverlay(h, cx - 3, static_cast<float>(y)) &&
+        !OnOverlay(h, cx + 3, static_cast<float>(y))) {
+      rows.push_back(y);
+    }
+  }
+  ASSERT_GT(rows.size(), 10u);
+  // Pixels of the line's band that the overlay changed, and the largest change.
+  const auto lineChange = [&](int& most) {
+    RequestFrameCapture(&game);
+    h.Step();
+    int changed = 0;
+    most = 0;
+    for (int y : rows) {
+      for (int x = static_cast<int>(cx) - 1; x <= static_cast<int>(cx) + 1; ++x) {
+        const std::size_t at = (static_cast<std::size_t>(y) * game.width + x) * 4;
+        int diff = 0;
+        for (std::size_t c = 0; c < 3; ++c) {
+          diff = std::max(diff, std::abs(static_cast<int>(game.rgba[at + c]) - shown.rgba[at + c]));
+        }
+        changed += diff > 0;
+        most = std::max(most, diff);
+      }
+    }
+    return changed;
+  };
+  int most = 0;
+  EXPECT_EQ(lineChange(most), 0) << "no grid while snapping is off";
+  Key(h, 'G');
+  ASSERT_TRUE(State(h).snapToGrid);
+  EXPECT_GT(lineChange(most), static_cast<int>(rows.size()) / 2);
+  EXPECT_LT(most, 80) << "the grid is faint";
+  h.engine().presentFrame = present;
 }
 
 }  // namespace
