@@ -2,6 +2,7 @@
 // The level editor's state: one record, reached through the engine's records. Whether the editor
 // is on screen is told to the objects side (objects/EditorVisibility.h) and the debug outlines
 // are graphics' own settings (graphics/DebugDrawSettings.h): the editor sets both.
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -79,6 +80,36 @@ struct EditorState {
   bool loadDialogOpen = false;
   char levelNameBuffer[32] = {};
   std::string levelNameProblem;
+
+  // The edited level's files and the questions asked before edits are lost. The name follows
+  // every load (the game's own too): seenLoads is the load count the editor last looked at.
+  int seenLoads = 0;
+  /// Game time since the last autosave (or since changes became unsaved).
+  float autosaveClock = 0.0f;
+  /// A test match on the edited level is running; the level waits in the scratch file.
+  bool testPlaying = false;
+  /// The test match was left: the editor takes the world back on its next update.
+  bool testPlayEnded = false;
+  /// Whether the level had unsaved changes when the test match started (edits made to the
+  /// match itself are not the level's).
+  bool unsavedBeforeTestPlay = false;
+  /// The level objects' ids when the test match started, in the order the scratch file holds
+  /// them: the reloaded level gets them back, so the history's steps still find their objects.
+  std::vector<ObjectId> testPlayIds;
+  /// What waits for the save / discard / cancel question, and the level it concerns.
+  enum class Pending { kNothing, kQuit, kLoad, kNewLevel };
+  Pending pending = Pending::kNothing;
+  std::string pendingLevel;
+  bool questionOpen = false;
+  /// Set once the player chose to quit without (or after) saving: quitting is not asked again.
+  bool quitAllowed = false;
+  /// The level whose autosave is newer than its file, offered for restoring; empty for none.
+  std::string restoreOffer;
+  /// The new-level popup: its name (in levelNameBuffer) and the arena whose theme it takes.
+  bool newLevelDialogOpen = false;
+  int newLevelArena = 0;
+  /// The menu bar's title as drawn last: the level name, with '*' while changes are unsaved.
+  std::string menuTitle;
 
   // The profiler: its own copy of the engine's rows, refreshed once a second.
   bool displayObjectNames = false;

@@ -6,6 +6,7 @@
 #include "editor/EditorDrag.h"
 #include "editor/EditorEdits.h"
 #include "editor/EditorInput.h"
+#include "editor/EditorLevels.h"
 #include "editor/EditorPanels.h"
 #include "editor/EditorState.h"
 #include "engine/Engine.h"
@@ -125,6 +126,10 @@ Message* HImGui::HandleMessage(Message* message) {
         displayHeight = static_cast<int>(size->y);
       }
       break;
+    case MSG_TEST_PLAY_ENDED:
+      // Taken back in the update, outside the game state manager's frame.
+      CurrentEditorState().testPlayEnded = true;
+      break;
     case MSG_RESUME: {
       // The factory broadcasts the resume after it has emptied the world for a load or a
       // restart: the selected object is gone with it.
@@ -157,6 +162,26 @@ void HImGui::BeginEditorFrame(float dt) {
 }
 
 void HImGui::Update(float dt) {
+  EditorState& state = CurrentEditorState();
+  if (state.testPlayEnded) EndTestPlay(state);
+  RunEditedLevel(state, dt);
+  UpdateOverlay(dt);
+  AskBeforeQuitting();
+}
+
+void HImGui::AskBeforeQuitting() {
+  // The editor runs last in the frame: whoever asked to quit this frame (the window, the main
+  // menu, the editor's own Exit) asked before this point, and the loop has not ended yet.
+  Engine* engine = Engine::Instance;
+  EditorState& state = CurrentEditorState();
+  if (!engine || engine->running || !state.unsavedChanges || state.quitAllowed) return;
+  engine->running = true;
+  state.pending = EditorState::Pending::kQuit;
+  state.questionOpen = true;
+  engine->records.Get<EditorVisibility>().visible = true;
+}
+
+void HImGui::UpdateOverlay(float dt) {
   // One toggle per press of F2: a held F2 toggles once, whatever other keys do.
   if (IsKeyTriggered(VK_F2)) {
     if (Engine::Instance) {

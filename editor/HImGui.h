@@ -28,7 +28,9 @@ class HImGui : public System {
   /// Window messages (68) to the input half, the new client size after a screen-mode change (72),
   /// and the world emptied for a load or restart (4) drops the selection.
   Message* HandleMessage(Message* message) override;
-  /// F2 (once per press), then one ImGui frame: built and drawn only while the overlay shows.
+  /// The edited level's bookkeeping (test play's end, autosave), F2 (once per press), one ImGui
+  /// frame (built and drawn only while the overlay shows), and the question before a quit
+  /// would lose unsaved changes.
   void Update(float dt) override;
   std::string GetName() override { return "ImGui"; }
   /// The key map, the window handle, the GL objects (with a context), and the overlay's say
@@ -45,6 +47,10 @@ class HImGui : public System {
   WindowHandle windowHandle = nullptr;
 
  private:
+  void UpdateOverlay(float dt);
+  /// Turns a quit asked for this frame into the save / discard / cancel question while changes
+  /// are unsaved.
+  void AskBeforeQuitting();
   void BeginEditorFrame(float dt);
   void BuildPanels(float dt);
   /// Records what the frame's windows cover and whether a text field has the keyboard.

@@ -142,6 +142,10 @@ enum MessageId : std::int32_t {
   /// RoundLost to the game state manager: a character's HP ran out; the answer says whether
   /// that decides the match or another round follows.
   MSG_ROUND_LOST = 140,
+  /// PlayTestLevel to the game state manager: a match on a level file the editor wrote.
+  MSG_PLAY_TEST_LEVEL = 150,
+  /// Broadcast: a test-play match was left for the main menu; the editor takes over again.
+  MSG_TEST_PLAY_ENDED = 151,
 };
 
 class Message {
@@ -300,16 +304,38 @@ class SendBoom : public Message {
   std::string name;
 };
 
+/// A level by name. With a path, the objects come from that file instead of the level folder
+/// (an autosave, a scratch copy); the name still says which level it is.
 class LoadLevel : public Message {
  public:
-  explicit LoadLevel(std::string name_ = {}) : Message(MSG_LOAD_LEVEL), name(std::move(name_)) {}
+  explicit LoadLevel(std::string name_ = {}, std::string path_ = {})
+      : Message(MSG_LOAD_LEVEL), name(std::move(name_)), path(std::move(path_)) {}
   std::string name;
+  std::string path;
+  /// Set by the factory when the file was read (not when the load had to wait for a walk).
+  bool loaded = false;
 };
 
+/// As LoadLevel: with a path, the level is written there instead of the level folder.
 class SaveLevel : public Message {
  public:
-  explicit SaveLevel(std::string name_ = {}) : Message(MSG_SAVE_LEVEL), name(std::move(name_)) {}
+  explicit SaveLevel(std::string name_ = {}, std::string path_ = {})
+      : Message(MSG_SAVE_LEVEL), name(std::move(name_)), path(std::move(path_)) {}
   std::string name;
+  std::string path;
+  /// Set by the factory when the whole file reached the disk.
+  bool written = false;
+};
+
+/// A match on level name read from path, with the character indexes (0 ... 3) of both sides.
+class PlayTestLevel : public Message {
+ public:
+  PlayTestLevel(std::string name_, std::string path_, int p1, int p2)
+      : Message(MSG_PLAY_TEST_LEVEL), name(std::move(name_)), path(std::move(path_)),
+        characters{p1, p2} {}
+  std::string name;
+  std::string path;
+  int characters[2];
 };
 
 class LoadCharacter : public Message {

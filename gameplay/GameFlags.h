@@ -4,6 +4,8 @@
 // pressed flags survive every transition on purpose: a key held across a screen change must not
 // act again on the new screen.
 
+#include <string>
+
 /// The sub-screens the menus navigate; one pressed flag is kept per screen.
 constexpr int kMenuScreenCount = 6;
 
@@ -31,6 +33,10 @@ struct GameFlags {
   bool pressed[kMenuScreenCount] = {};
   /// The controls page shows over the options: it reads the input, the menus under it wait.
   bool controlsPageOpen = false;
+  /// A match the editor started on the level it edits: the level's name and the file it was
+  /// written to. Empty for the arenas; rematches replay it, leaving for the main menu ends it.
+  std::string testLevelName;
+  std::string testLevelPath;
 };
 // Whether the match is over and the result screen's pad check belong to the object manager's
 // record (objects/MatchEnd.h).

@@ -168,6 +168,9 @@ Message* GameStateManager::HandleMessage(Message* message) {
     case MSG_START_MATCH:
       StartMatch();
       break;
+    case MSG_PLAY_TEST_LEVEL:
+      if (auto* request = As<PlayTestLevel>(message)) StartTestMatch(*request);
+      break;
     case MSG_GOTO_CHARACTER_SELECT:
       GoToCharacterSelect();
       break;

@@ -31,6 +31,7 @@
 
 class CpuPlayer;
 class GameObject;
+class PlayTestLevel;
 
 /// The value of state. 2 and 4 ... 7 are never entered.
 enum GameState : std::int32_t {
@@ -81,6 +82,10 @@ class GameStateManager : public System {
   /// A new match at 0-0 (to the rounds the settings ask for): loads the selected arena and both
   /// characters, starts its music and the countdown.
   void StartMatch();
+  /// A match on a level the editor wrote (MSG_PLAY_TEST_LEVEL), with the countdown.
+  void StartTestMatch(const PlayTestLevel& request);
+  /// Leaves a test match: the editor gets the world back (MSG_TEST_PLAY_ENDED).
+  void EndTestMatch();
   /// Loads character index character (0 ... 3) for player (0 or 1) at the arena's spawn point.
   void SpawnCharacter(std::int32_t character, std::int32_t player);
   /// Reads the spawn file afresh into spawnTable.

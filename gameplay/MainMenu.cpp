@@ -38,6 +38,11 @@ void GameStateManager::UpdateOpening(float dt) {
 
 void GameStateManager::UpdateMainMenu(float dt) {
   GameFlags& flags = CurrentGameFlags();
+  if (goMainMenu && !flags.testLevelName.empty()) {
+    // A test match goes back to the editor, not to the menu.
+    EndTestMatch();
+    return;
+  }
   if (goMainMenu) {
     Message unpause(MSG_UNPAUSE);
     SendToSelf(&unpause);

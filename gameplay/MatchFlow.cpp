@@ -12,6 +12,8 @@
 #include "gameplay/MenuNavigator.h"
 #include "gameplay/RoundScore.h"
 #include "gameplay/ScreenObjects.h"
+#include "objects/GameObject.h"
+#include "objects/LevelTheme.h"
 #include "objects/MatchEnd.h"
 
 namespace {
@@ -58,7 +60,14 @@ void GameStateManager::LoadRound(bool newMatch) {
   pauseConfirmItems.Clear();
   matchEndItems.Clear();
   optionItems.Clear();
-  LoadScreen(level);
+  const GameFlags& flags = CurrentGameFlags();
+  if (flags.testLevelName.empty()) {
+    LoadScreen(level);
+  } else {
+    ReadSpawnPositions("SpawnPos");
+    LoadLevel load(flags.testLevelName, flags.testLevelPath);
+    Engine::Deliver("Factory", &load);
+  }
   SpawnCharacter(p1Cursor, 0);
   SpawnCharacter(p2Cursor, 1);
   InitializeComponents();
@@ -72,13 +81,54 @@ void GameStateManager::LoadRound(bool newMatch) {
   countdown = kCountdownSeconds;
 }
 
+void GameStateManager::StartTestMatch(const PlayTestLevel& request) {
+  GameFlags& flags = CurrentGameFlags();
+  flags.testLevelName = request.name;
+  flags.testLevelPath = request.path;
+  auto character = [](int index, int fallback) { return index >= 0 && index <= 3 ? index : fallback; };
+  p1Cursor = character(request.characters[0], 0);
+  p2Cursor = character(request.characters[1], 1);
+  // An arena edited keeps its music and spawn points; any other level plays as the arena of its
+  // theme (the edited level is loaded, so the current theme is its own).
+  const LevelTheme& theme = CurrentLevelTheme();
+  flags.selectedLevel = theme.underwater ? 3 : theme.winter ? 4 : 1;
+  for (int i = 0; i < 4; ++i) {
+    if (request.name == kArenaFiles[i]) flags.selectedLevel = i + 1;
+  }
+  startPressed = 0;
+  p1Locked = 0;
+  p2Locked = 0;
+  menuScreen = MENU_ROOT;
+  ResetPauseMenu();
+  SetPaused(false);
+  StartMatch();
+}
+
+void GameStateManager::EndTestMatch() {
+  GameFlags& flags = CurrentGameFlags();
+  goMainMenu = 0;
+  flags.testLevelName.clear();
+  flags.testLevelPath.clear();
+  flags.countdownActive = false;
+  flags.countdownShowing = false;
+  UnplugInputSources();
+  SetPaused(false);
+  // The editor reloads the edited level; the game under it runs as a match again.
+  state = STATE_MATCH;
+  Message ended(MSG_TEST_PLAY_ENDED);
+  Engine::DeliverToAll(&ended);
+}
+
 void GameStateManager::SpawnCharacter(std::int32_t character, std::int32_t player) {
   if (character < 0 || character > 3) return;
   const std::int32_t level = CurrentGameFlags().selectedLevel;
   const std::size_t entry = static_cast<std::size_t>(level - 1);
   const std::size_t side = player == 0 ? 0 : 1;
   Vec3 position = kFallbackSpawn[side];
-  if (level >= 1 && entry < spawnTable.size() && spawnTable[entry].size() > side) {
+  // A level may carry its own spawn points (the editor's new levels do).
+  if (GameObject* marker = FindScreenObject(side == 0 ? "Spawn1" : "Spawn2")) {
+    position = marker->position;
+  } else if (level >= 1 && entry < spawnTable.size() && spawnTable[entry].size() > side) {
     position = spawnTable[entry][side];
   } else {
     std::cout << "SpawnPos: no spawn point of player " << side + 1 << " for level " << level

@@ -11,6 +11,7 @@
 #include "objects/GameObjectManager.h"
 #include "objects/LevelReader.h"
 #include "objects/LevelTheme.h"
+#include "objects/LoadedLevel.h"
 #include "objects/LevelWriter.h"
 #include "objects/ObjectClasses.h"
 #include "objects/SpriteControl.h"
@@ -234,17 +235,18 @@ void GameObjectFactory::LoadLevelFile(Message* message) {
   Message resume(MSG_RESUME);
   Engine::DeliverToAll(&resume);
 
-  LevelTheme& theme = CurrentLevelTheme();
-  theme.underwater = request->name == "Underwaterlevel";
-  theme.winter = request->name == "Winterlevel";
+  CurrentLevelTheme() = ThemeOfLevelName(request->name);
   // Components are bound later, by MSG_INIT_COMPONENTS from whoever asked for the load.
-  ReadLevel(serializer, request->name);
+  request->loaded = ReadLevel(serializer, request->name, request->path);
+  LoadedLevel& loaded = CurrentLoadedLevel();
+  loaded.name = request->name;
+  ++loaded.loads;
 }
 
 void GameObjectFactory::SaveLevelFile(Message* message) {
   auto* request = dynamic_cast<SaveLevel*>(message);
   if (!request || !AcceptLevelName(request->name, "Save level")) return;
-  WriteLevel(serializer, request->name);
+  request->written = WriteLevel(serializer, request->name, request->path);
 }
 
 void GameObjectFactory::LoadCharacterFile(Message* message) {

@@ -12,6 +12,7 @@
 #include "objects/GameObjectFactory.h"
 #include "objects/LevelComponentKinds.h"
 #include "objects/LevelFields.h"
+#include "objects/LevelTheme.h"
 
 namespace {
 using rapidjson::Value;
@@ -138,6 +139,15 @@ bool ReadRoot(const Value& root, const std::string& path) {
     report.Line("BUFFPATTERNS", "is missing or not an integer; the power-up pattern stays " +
                                     std::to_string(CurrentBuffPatterns().current));
   }
+  if (const Value* theme = Find(root, "THEME")) {
+    LevelTheme named;
+    if (theme->IsString() && ThemeNamed(theme->GetString(), named)) {
+      CurrentLevelTheme() = named;
+    } else {
+      report.Line("THEME", "is not \"Plain\", \"Underwater\" or \"Winter\"; the theme stays " +
+                               std::string(ThemeName(CurrentLevelTheme())));
+    }
+  }
   const Value* objects = Find(root, "OBJECTS");
   if (!objects || !objects->IsArray()) {
     report.Line("OBJECTS", "is missing or not an array; no objects loaded");
@@ -150,8 +160,9 @@ bool ReadRoot(const Value& root, const std::string& path) {
 }
 }  // namespace
 
-bool ReadLevel(JsonSerializer& serializer, const std::string& name) {
-  if (!serializer.Open(name) || !serializer.Parse()) {
+bool ReadLevel(JsonSerializer& serializer, const std::string& name, const std::string& filePath) {
+  const bool opened = filePath.empty() ? serializer.Open(name) : serializer.OpenPath(filePath);
+  if (!opened || !serializer.Parse()) {
     serializer.Close();
     return false;
   }

@@ -1,6 +1,6 @@
 #pragma once
 // Reading a level, screen or character file into the live world. The root is an object with
-// "BUFFPATTERNS" (integer) and "OBJECTS" (array of object entries: "Type", "Name", "Factory",
+// "BUFFPATTERNS" (integer), optionally "THEME" (objects/LevelTheme.h) and "OBJECTS" (array of object entries: "Type", "Name", "Factory",
 // "Position", "Scale", "Rotation", "COMPONENTS"); each component entry names its kind in
 // "Component Type" and adds that kind's keys, which the kind's component reads itself
 // (GameComponent::CreateFromLevel).
@@ -20,7 +20,8 @@ class ProblemReport;
 /// Reads file name with serializer and adds its objects to the live-object map; sets the
 /// current power-up pattern. Existing objects stay; components are not initialised. False when
 /// the file cannot be opened or parsed, or its root is not an object (nothing is created then).
-bool ReadLevel(JsonSerializer& serializer, const std::string& name);
+/// With a path, that file is read instead of the level folder's.
+bool ReadLevel(JsonSerializer& serializer, const std::string& name, const std::string& filePath = {});
 
 /// The same for level text held in memory (label names it in messages).
 bool ReadLevelText(const std::string& text, const std::string& label);

@@ -8,6 +8,7 @@
 #include "engine/Messages.h"
 #include "objects/GameComponent.h"
 #include "objects/GameObject.h"
+#include "objects/LevelTheme.h"
 #include "objects/LevelComponentKinds.h"
 
 bool WrittenWithLevel(const std::string& listName) {
@@ -55,11 +56,17 @@ void WriteLevelObject(JsonSerializer& out, GameObject& object) {
 }
 
 namespace {
-void WriteDocument(JsonSerializer& serializer, const ObjectMap& objects) {
+/// name null: no theme is written (the caller keeps the theme itself).
+void WriteDocument(JsonSerializer& serializer, const ObjectMap& objects, const std::string* name) {
   serializer.BeginWrite();
   serializer.StartObject();
   serializer.WriteKey("BUFFPATTERNS");
   serializer.WriteInt(CurrentBuffPatterns().current);
+  // Only a theme the name does not give is written, so the arenas' files stay as they are.
+  if (name && !(CurrentLevelTheme() == ThemeOfLevelName(*name))) {
+    serializer.WriteKey("THEME");
+    serializer.WriteString(ThemeName(CurrentLevelTheme()));
+  }
   serializer.WriteKey("OBJECTS");
   serializer.StartArray();
   for (auto& entry : objects) {
@@ -77,15 +84,17 @@ ObjectMap* LiveObjects() {
 }
 }  // namespace
 
-bool WriteLevel(JsonSerializer& serializer, const std::string& name) {
+bool WriteLevel(JsonSerializer& serializer, const std::string& name, const std::string& filePath) {
   ObjectMap* objects = LiveObjects();
   if (!objects) {
-    std::cout << JsonSerializer::PathFor(name)
+    std::cout << (filePath.empty() ? JsonSerializer::PathFor(name) : filePath)
               << ": no object manager to save from; the file is unchanged" << std::endl;
     return false;
   }
-  if (!serializer.OpenForWrite(name)) return false;
-  WriteDocument(serializer, *objects);
+  const bool opened =
+      filePath.empty() ? serializer.OpenForWrite(name) : serializer.OpenPathForWrite(filePath);
+  if (!opened) return false;
+  WriteDocument(serializer, *objects, &name);
   serializer.Close();
   return serializer.LastWriteSucceeded();
 }
@@ -95,7 +104,7 @@ std::string LevelText() {
   if (!objects) return std::string();
   JsonSerializer serializer;
   if (!serializer.OpenMemoryForWrite()) return std::string();
-  WriteDocument(serializer, *objects);
+  WriteDocument(serializer, *objects, nullptr);
   serializer.Close();
   return serializer.WrittenText();
 }

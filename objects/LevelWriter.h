@@ -16,10 +16,12 @@ bool WrittenWithLevel(const std::string& listName);
 /// One object's entry of a level file, as a save writes it (inside the "OBJECTS" array).
 void WriteLevelObject(JsonSerializer& out, GameObject& object);
 
-/// The live world as a save would write it, byte for byte, without touching the disk; empty
-/// when there is no object manager.
+/// The live world as a save would write it, byte for byte, without touching the disk, except for
+/// the level's theme, which is left out (whoever keeps the text keeps the theme); empty when
+/// there is no object manager.
 std::string LevelText();
 
-/// Writes every object of the live-object map to the level file name; true when the file was
-/// written completely.
-bool WriteLevel(JsonSerializer& serializer, const std::string& name);
+/// Writes every object of the live-object map to the level file name (or to filePath when one is
+/// given); true when the file was written completely.
+bool WriteLevel(JsonSerializer& serializer, const std::string& name,
+                const std::string& filePath = {});

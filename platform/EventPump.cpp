@@ -86,6 +86,8 @@ void EventPump::PumpFrame(const Dispatch& dispatch) {
   // One pump, then everything it queued: a loop of SDL_PollEvent would pump again on every call.
   SDL_PumpEvents();
   SDL_Event event;
+  // One quit per frame: a close asked again after a cancelled quit counts again.
+  destroySent = false;
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
     scratch.clear();
     Translate(event, scratch);

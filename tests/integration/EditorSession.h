@@ -164,6 +164,9 @@ inline ::testing::AssertionResult LoadByMenu(GameHarness& h, const std::string& 
   h.Step(2);
   ::testing::AssertionResult done = Click(h, "Load");
   h.Step(2);
+  // Unsaved changes are asked about first; these sessions let them go.
+  if (done && State(h).questionOpen) done = Click(h, "Discard");
+  h.Step(2);
   return done;
 }
 

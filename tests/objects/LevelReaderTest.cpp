@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/BuffPatterns.h"
+#include "objects/LevelTheme.h"
 #include "objects/ObjectsTestWorld.h"
 
 using objects_test::AnswerModelRequests;
@@ -328,4 +329,32 @@ TEST(LevelReaderTest, TheGamesOwnFilesLoadWithoutProblems) {
     }
   }
   if (found == 0) GTEST_SKIP() << "no level files in the asset tree yet";
+}
+
+TEST(LevelReaderTest, ALevelNamesItsThemeAndABadThemeIsReportedAndLeft) {
+  struct Case {
+    const char* theme;
+    bool underwater;
+    bool winter;
+    bool reported;
+  };
+  const Case cases[] = {
+      {R"("Winter")", false, true, false},
+      {R"("Underwater")", true, false, false},
+      {R"("Plain")", false, false, false},
+      {R"("Lava")", false, false, true},
+      {"3", false, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.theme);
+    World w;
+    CurrentLevelTheme() = LevelTheme{};
+    const Result r = Load(w, R"({"BUFFPATTERNS": 0, "THEME": )" + std::string(c.theme) +
+                                 R"(, "OBJECTS": [)" + Entry("Tile") + "]}");
+    EXPECT_TRUE(r.read);
+    EXPECT_EQ(CurrentLevelTheme().underwater, c.underwater);
+    EXPECT_EQ(CurrentLevelTheme().winter, c.winter);
+    EXPECT_EQ(r.out.find("THEME") != std::string::npos, c.reported) << r.out;
+    EXPECT_NE(Named(w, "Tile"), nullptr);
+  }
 }

@@ -1,0 +1,7 @@
+#include "objects/LoadedLevel.h"
+
+#include "engine/Engine.h"
+
+LoadedLevel& CurrentLoadedLevel() {
+  return CurrentRecord<LoadedLevel>();
+}
