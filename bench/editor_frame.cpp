@@ -5,6 +5,7 @@
 
 #include <iostream>
 
+#include "BenchLevel.h"
 #include "BenchMatch.h"
 #include "editor/HImGui.h"
 #include "engine/System.h"
@@ -13,31 +14,6 @@
 namespace {
 
 constexpr int kObjects = 500;
-
-int CountObjects(Engine& engine) {
-  GetObjectMap request;
-  engine.SendToSystem("GameObjectManager", &request);
-  int count = 0;
-  if (request.objectMap) {
-    for (const auto& entry : *request.objectMap) count += static_cast<int>(entry.second->size());
-  }
-  return count;
-}
-
-/// Tiles in a grid over the arena until the level holds kObjects objects.
-void GrowLevel(Engine& engine) {
-  for (int i = 0; CountObjects(engine) < kObjects; ++i) {
-    CreateGameObject create;
-    create.factory = "TilesFactory";
-    create.type = 3;
-    create.name = "Tile" + std::to_string(i);
-    create.texturePath = "Source Files/Assets/Textures/Arenas/NewLevel1/Tile1.png";
-    create.position =
-        Vec3{-9.0f + static_cast<float>(i % 19), -5.0f + static_cast<float>(i / 19 % 11), 1.0f};
-    create.scale = Vec3{1.0f, 1.0f, 1.0f};
-    engine.SendToSystem("Factory", &create);
-  }
-}
 
 void BM_EditorFrame(benchmark::State& state) {
   const bool shown = state.range(0) != 0;
@@ -50,7 +26,7 @@ void BM_EditorFrame(benchmark::State& state) {
   }
   std::cout.setstate(std::ios::failbit);
   bench::LoadMatch(engine, 0);
-  GrowLevel(engine);
+  GrowLevel(engine, kObjects);
   engine.records.Get<EditorVisibility>().visible = shown;
   // The overlay's windows settle their sizes over the first frames.
   for (int i = 0; i < 5; ++i) engine.RunFrame();

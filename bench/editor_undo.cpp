@@ -6,6 +6,7 @@
 
 #include <iostream>
 
+#include "BenchLevel.h"
 #include "BenchMatch.h"
 #include "editor/EditorDrag.h"
 #include "editor/EditorEdits.h"
@@ -20,30 +21,6 @@
 namespace {
 
 constexpr int kObjects = 500;
-
-int CountObjects(Engine& engine) {
-  GetObjectMap request;
-  engine.SendToSystem("GameObjectManager", &request);
-  int count = 0;
-  if (request.objectMap) {
-    for (const auto& entry : *request.objectMap) count += static_cast<int>(entry.second->size());
-  }
-  return count;
-}
-
-void GrowLevel(Engine& engine) {
-  for (int i = 0; CountObjects(engine) < kObjects; ++i) {
-    CreateGameObject create;
-    create.factory = "TilesFactory";
-    create.type = 3;
-    create.name = "Tile" + std::to_string(i);
-    create.texturePath = "Source Files/Assets/Textures/Arenas/NewLevel1/Tile1.png";
-    create.position =
-        Vec3{-9.0f + static_cast<float>(i % 19), -5.0f + static_cast<float>(i / 19 % 11), 1.0f};
-    create.scale = Vec3{1.0f, 1.0f, 1.0f};
-    engine.SendToSystem("Factory", &create);
-  }
-}
 
 enum Kind { kMove, kEdit, kDelete, kLoad };
 const char* const kLabels[] = {"move", "edit", "delete", "load"};
@@ -81,7 +58,7 @@ void BM_UndoRedo(benchmark::State& state) {
   }
   std::cout.setstate(std::ios::failbit);
   bench::LoadMatch(engine, 0);
-  GrowLevel(engine);
+  GrowLevel(engine, kObjects);
   engine.RunFrame();
   EditorState& editor = engine.records.Get<EditorState>();
   RecordOne(editor, kind);

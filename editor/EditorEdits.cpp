@@ -157,7 +157,11 @@ void SelectObjectById(EditorState& state, ObjectId id) {
 void WatchPanelEdits(EditorState& state) {
   PanelWatch& watch = state.panelWatch;
   // A control in use (a field being typed into, a slider held) or a drag has not finished.
-  if (ImGui::IsAnyItemActive() || state.drag.active) return;
+  if (state.drag.active) return;
+  if (ImGui::IsAnyItemActive()) {
+    watch.controlUsed = true;
+    return;
+  }
   RebuildEditorObjects(state, LiveObjects());
   GameObject* object = SelectedObject(state);
   if (!object || object->id == 0) {
@@ -165,10 +169,11 @@ void WatchPanelEdits(EditorState& state) {
     return;
   }
   std::string now = ObjectText(*object);
-  if (watch.valid && watch.id == object->id && now != watch.text) {
+  if (watch.valid && watch.id == object->id && now != watch.text && watch.controlUsed) {
     RecordEdit(state, PanelStep(watch, *object, now));
   }
   watch.valid = true;
+  watch.controlUsed = false;
   watch.id = object->id;
   watch.text = std::move(now);
   watch.position = object->position;

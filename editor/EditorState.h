@@ -39,6 +39,10 @@ struct ObjectDrag {
 /// was in use: a panel's edit is one step once its control lets go.
 struct PanelWatch {
   bool valid = false;
+  /// A control of the overlay was in use since the last look: only then is a change the
+  /// designer's. Without it, a change is the running game's own (a cloud drifting, a player
+  /// walking) and no step of the history.
+  bool controlUsed = false;
   ObjectId id = 0;
   std::string text;
   Vec3 position;

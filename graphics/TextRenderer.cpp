@@ -146,13 +146,7 @@ void TextRenderer::RenderText(std::string text, float x, float y, float scale, V
     vertices.insert(vertices.end(), quad, quad + 24);
     glyphTextures.push_back(ch.textureId);
   }
-  glUseProgram(program);
-  glEnable(GL_BLEND);
-  glUniformMatrix4fv(projectionAt, 1, GL_FALSE, projection);
-  glUniform3f(colorAt, color.x, color.y, color.z);
-  glUniform1f(alphaAt, alpha);
-  glActiveTexture(GL_TEXTURE0);
-  glBindVertexArray(vertexArray);
+  BeginDraw(color, alpha);
   if (!glyphTextures.empty()) {
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)),
@@ -172,12 +166,7 @@ void TextRenderer::RenderText(std::string text, float x, float y, float scale, V
   glBindTexture(GL_TEXTURE_2D, 0);
 }
 
-void TextRenderer::RenderBox(float x, float y, float width, float height, Vec3 color,
-                             float alpha) {
-  if (!GLReady() || vertexArray == 0 || program == 0 || solidTexture == 0) return;
-  const float quad[24] = {x,         y + height, 0.0f, 0.0f, x,         y, 0.0f, 0.0f,
-                          x + width, y,          0.0f, 0.0f, x,         y + height, 0.0f, 0.0f,
-                          x + width, y,          0.0f, 0.0f, x + width, y + height, 0.0f, 0.0f};
+void TextRenderer::BeginDraw(Vec3 color, float alpha) {
   glUseProgram(program);
   glEnable(GL_BLEND);
   glUniformMatrix4fv(projectionAt, 1, GL_FALSE, projection);
@@ -185,6 +174,15 @@ void TextRenderer::RenderBox(float x, float y, float width, float height, Vec3 c
   glUniform1f(alphaAt, alpha);
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vertexArray);
+}
+
+void TextRenderer::RenderBox(float x, float y, float width, float height, Vec3 color,
+                             float alpha) {
+  if (!GLReady() || vertexArray == 0 || program == 0 || solidTexture == 0) return;
+  const float quad[24] = {x,         y + height, 0.0f, 0.0f, x,         y, 0.0f, 0.0f,
+                          x + width, y,          0.0f, 0.0f, x,         y + height, 0.0f, 0.0f,
+                          x + width, y,          0.0f, 0.0f, x + width, y + height, 0.0f, 0.0f};
+  BeginDraw(color, alpha);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
   glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad, GL_STREAM_DRAW);
   glBindBuffer(GL_ARRAY_BUFFER, 0);

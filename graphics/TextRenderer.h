@@ -55,6 +55,9 @@ class TextRenderer {
   GLuint program = 0;
 
  private:
+  /// The program, its uniforms, texture unit 0 and the quad's vertex array, ready to draw.
+  void BeginDraw(Vec3 color, float alpha);
+
   GLint projectionAt = -1;
   GLint colorAt = -1;
   GLint alphaAt = -1;

@@ -113,6 +113,8 @@ class RandomHistory : public testing::TestWithParam<unsigned> {
         }
         break;
     }
+    // A panel's control was worked to make the change.
+    Editor().panelWatch.controlUsed = true;
     WatchPanelEdits(Editor());
   }
 

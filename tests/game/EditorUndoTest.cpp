@@ -42,6 +42,20 @@ TEST_F(EditorUndo, TheArrowsNudgeTheObjectAndNeverReachThePlayers) {
   EXPECT_FLOAT_EQ(object->position.y, start.y - 1.0f);
 }
 
+TEST_F(EditorUndo, WhatTheRunningGameMovesIsNoStep) {
+  GameObject* object = flow::Objects(h).at("LvlObjFactory")->front();
+  Select(h, object);
+  h.Step();
+  for (int frame = 0; frame < 30; ++frame) {
+    object->position.x += 0.05f;  // as a drifting cloud or a walking player moves
+    h.Step();
+  }
+  EXPECT_EQ(Steps(), 0u);
+  EXPECT_FALSE(State(h).unsavedChanges);
+  Key(h, VK_RIGHT);
+  EXPECT_EQ(Steps(), 1u) << "the designer's own change still counts";
+}
+
 TEST_F(EditorUndo, TheEditMenuNamesTheStepsAndGreysWhatCannotBeDone) {
   ASSERT_TRUE(Click(h, "Edit"));
   h.Step();

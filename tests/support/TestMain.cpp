@@ -4,6 +4,7 @@
 // as a request to pause. CRITTER_TEST_SHARED_DISPLAY=1 keeps the display the program was given.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -12,7 +13,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
+
+#include "engine/LeakCheckDefaults.h"
 
 /// Registers what the program's libraries offer; made by the build for each test program.
 void RegisterTestTypes();
@@ -104,6 +108,17 @@ class PrivateUserFolders {
   std::string base;
 };
 
+/// Keeps Mesa's driver loaded until the process ends. Unloaded at exit, the blocks it still holds
+/// would be reported as leaks with no library to name (so none to suppress); kept, they stay
+/// reachable, and every report left is a leak of the game's own.
+void KeepGraphicsDriverLoaded() {
+#ifdef CRITTER_LEAK_CHECKED
+  for (const char* library : {"libGLX_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"}) {
+    dlopen(library, RTLD_NOW | RTLD_NODELETE);
+  }
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -111,6 +126,7 @@ int main(int argc, char** argv) {
   // The factories and components of the libraries this program tests, as the game registers them
   // at start-up (each program defines this from the table in tests/CMakeLists.txt).
   RegisterTestTypes();
+  KeepGraphicsDriverLoaded();
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
   PrivateDisplay display;
   PrivateUserFolders folders;
