@@ -302,14 +302,23 @@ TEST(LevelWriterTest, PlayersBarsAndProjectilesAreNotSaved) {
 TEST(LevelWriterTest, AFailedSaveLeavesTheOldFileAndSaysSo) {
   TempJsonFile level("objtest_failed_save", "{\"BUFFPATTERNS\": 0, \"OBJECTS\": []}");
   const std::string before = level.Read();
-  // The save's temporary file cannot be created where a folder of that name stands.
-  const std::string blocker = level.Path() + ".saving";
-  ASSERT_EQ(mkdir(blocker.c_str(), 0755), 0);
   World w;
   w.Make("TilesFactory", "Tile", 3);
-  std::string out;
-  EXPECT_FALSE(Save(w, level.name, &out));
-  rmdir(blocker.c_str());
+  // The save's temporary file cannot be created when the process may open no more files (which
+  // holds for root too, unlike a folder's permissions).
+  testing::internal::CaptureStdout();
+  rlimit previous{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &previous), 0);
+  const int lowestFree = dup(0);
+  ASSERT_GE(lowestFree, 0);
+  close(lowestFree);
+  rlimit none = previous;
+  none.rlim_cur = static_cast<rlim_t>(lowestFree);
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
+  const bool saved = WriteLevel(w.factory->serializer, level.name);
+  setrlimit(RLIMIT_NOFILE, &previous);
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_FALSE(saved);
   EXPECT_EQ(level.Read(), before);
   EXPECT_EQ(Lines(out), 1) << out;
   EXPECT_NE(out.find("fopen failed errno: "), std::string::npos) << out;
