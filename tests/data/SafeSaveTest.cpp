@@ -25,6 +25,8 @@
 
 #include "data/JsonSerializer.h"
 #include "data/SaveFile.h"
+#include "data/Settings.h"
+#include "data/SettingsFile.h"
 #include "data/UserFolders.h"
 #include "data/JsonTestFiles.h"
 
@@ -244,6 +246,22 @@ TEST(SafeSaveTest, AKilledSavesTemporaryFileGoesWithTheNextSaveOrLoadAndNothingE
   saving.Close();
   EXPECT_TRUE(saving.LastWriteSucceeded());
   EXPECT_EQ(FilesIn(folder), others);
+}
+
+TEST(SafeSaveTest, TheSettingsFilesLeftoverGoesWithTheNextReadOrWrite) {
+  const std::string folder = Folder("settings");
+  const std::string path = folder + "/settings.json";
+  const std::string leftover = folder + "/.settings.json.saving-Zq81x0";
+  const std::string other = folder + "/.settings.json.saving-";
+  std::ofstream(leftover) << "{\"sound\": ";
+  std::ofstream(other) << "{";
+  Settings settings;
+  ReadSettingsFile(path, settings);
+  EXPECT_EQ(FilesIn(folder), (std::set<std::string>{".settings.json.saving-"})) << "after a read";
+  std::ofstream(leftover) << "{\"sound\": ";
+  EXPECT_TRUE(WriteSettingsFile(path, settings));
+  EXPECT_EQ(FilesIn(folder), (std::set<std::string>{".settings.json.saving-", "settings.json"}))
+      << "after a write";
 }
 
 TEST(SafeSaveTest, ANewFileGetsTheUsualModeAndALongNameStillSaves) {

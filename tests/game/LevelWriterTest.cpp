@@ -305,7 +305,11 @@ TEST(LevelWriterTest, AFailedSaveLeavesTheOldFileAndSaysSo) {
   World w;
   w.Make("TilesFactory", "Tile", 3);
   // The save's temporary file cannot be created when the process may open no more files (which
-  // holds for root too, unlike a folder's permissions).
+  // holds for root too, unlike a folder's permissions). A save beforehand has the sanitizers'
+  // type checks of that path done while they can still open files.
+  JsonSerializer& serializer = w.factory->serializer;
+  TempJsonFile warmUp("objtest_failed_warm_up");
+  ASSERT_TRUE(Save(w, warmUp.name));
   testing::internal::CaptureStdout();
   rlimit previous{};
   ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &previous), 0);
@@ -315,7 +319,7 @@ TEST(LevelWriterTest, AFailedSaveLeavesTheOldFileAndSaysSo) {
   rlimit none = previous;
   none.rlim_cur = static_cast<rlim_t>(lowestFree);
   ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
-  const bool saved = WriteLevel(w.factory->serializer, level.name);
+  const bool saved = WriteLevel(serializer, level.name);
   setrlimit(RLIMIT_NOFILE, &previous);
   const std::string out = testing::internal::GetCapturedStdout();
   EXPECT_FALSE(saved);
