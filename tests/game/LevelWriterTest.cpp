@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -304,24 +307,39 @@ TEST(LevelWriterTest, AFailedSaveLeavesTheOldFileAndSaysSo) {
   const std::string before = level.Read();
   World w;
   w.Make("TilesFactory", "Tile", 3);
-  // The save's temporary file cannot be created when the process may open no more files (which
-  // holds for root too, unlike a folder's permissions). A save beforehand has the sanitizers'
-  // type checks of that path done while they can still open files.
-  JsonSerializer& serializer = w.factory->serializer;
-  TempJsonFile warmUp("objtest_failed_warm_up");
-  ASSERT_TRUE(Save(w, warmUp.name));
-  testing::internal::CaptureStdout();
-  rlimit previous{};
-  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &previous), 0);
-  const int lowestFree = dup(0);
-  ASSERT_GE(lowestFree, 0);
-  close(lowestFree);
-  rlimit none = previous;
-  none.rlim_cur = static_cast<rlim_t>(lowestFree);
-  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
-  const bool saved = WriteLevel(serializer, level.name);
-  setrlimit(RLIMIT_NOFILE, &previous);
-  const std::string out = testing::internal::GetCapturedStdout();
+  // The save's temporary file cannot be made in a folder mounted read-only (which holds for root
+  // too, unlike a folder's permissions): a child process saves in a mount namespace of its own
+  // where the JSON folder is, and tells its result and output through a pipe.
+  int pipeFds[2];
+  ASSERT_EQ(pipe(pipeFds), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(pipeFds[0]);
+    const char* folder = "Source Files/Assets/Json File";
+    std::string report = "unavailable";
+    if (unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+        mount(folder, folder, nullptr, MS_BIND, nullptr) == 0 &&
+        mount(nullptr, folder, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0) {
+      testing::internal::CaptureStdout();
+      const bool ok = WriteLevel(w.factory->serializer, level.name);
+      report = std::string(ok ? "1" : "0") + testing::internal::GetCapturedStdout();
+    }
+    const ssize_t written = write(pipeFds[1], report.data(), report.size());
+    _exit(written == static_cast<ssize_t>(report.size()) ? 0 : 1);
+  }
+  close(pipeFds[1]);
+  std::string report;
+  char buffer[512];
+  ssize_t n = 0;
+  while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0) report.append(buffer, n);
+  close(pipeFds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (report == "unavailable") GTEST_SKIP() << "no right to mount a folder read-only here";
+  ASSERT_FALSE(report.empty());
+  const bool saved = report[0] == '1';
+  const std::string out = report.substr(1);
   EXPECT_FALSE(saved);
   EXPECT_EQ(level.Read(), before);
   EXPECT_EQ(Lines(out), 1) << out;
