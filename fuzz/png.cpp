@@ -1,10 +1,13 @@
-// The PNG decoder the textures are loaded with.
+// The PNG decoding the textures are loaded with.
 #include <cstddef>
 #include <cstdint>
 
 #include <stb/stb_image.h>
 
+#include <string>
+
 #include "fuzz/FuzzSupport.h"
+#include "graphics/PngFile.h"
 
 namespace {
 // Keeps the pixel reads from being optimised away.
@@ -20,10 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size > static_cast<std::size_t>(1) << 24) return 0;
   int width = 0;
   int height = 0;
-  int channels = 0;
-  // Loaded as the texture cache does: four channels asked for, whatever the file holds.
-  stbi_uc* pixels = stbi_load_from_memory(data, static_cast<int>(size), &width, &height,
-                                          &channels, 4);
+  std::string failure;
+  // Decoded as the texture cache does.
+  stbi_uc* pixels = DecodePng(data, size, width, height, failure);
   if (pixels) {
     // Every pixel's alpha is read, as the cache does to tell opaque images.
     bool opaque = true;
