@@ -1,5 +1,7 @@
 #include "audio/AudioDevice.h"
 
+#include "audio/SoundFileCheck.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <dlfcn.h>
@@ -112,7 +114,16 @@ AudioSound* AudioDevice::CreateSound(const std::string& path, bool loop) {
     lastError_ = "no audio device";
     return nullptr;
   }
-  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+  if (!SoundFileSizesHold(path, lastError_)) return nullptr;
+  // The file is opened and closed here: on some damaged files the mixer returns without closing
+  // a file it was told to close.
+  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  if (!file) {
+    lastError_ = SDL_GetError();
+    return nullptr;
+  }
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 0);
+  SDL_RWclose(file);
   if (!chunk) {
     lastError_ = Mix_GetError();
     return nullptr;
@@ -131,6 +142,7 @@ AudioSound* AudioDevice::CreateStream(const std::string& path, bool loop) {
     lastError_ = "no audio device";
     return nullptr;
   }
+  if (!SoundFileSizesHold(path, lastError_)) return nullptr;
   Mix_Music* stream = Mix_LoadMUS(path.c_str());
   if (!stream) {
     lastError_ = Mix_GetError();

@@ -1,6 +1,7 @@
 #include "data/JsonSerializer.h"
 
 #include "data/ProblemReport.h"
+#include "data/SaveFile.h"
 #include "engine/Utf8.h"
 
 #include <cerrno>
@@ -17,10 +18,7 @@
 #include <unistd.h>
 
 namespace {
-constexpr std::size_t kWriteBufferSize = 655360;
 constexpr std::size_t kReadBufferSize = 65536;
-// Text kept in memory is one object or one level at a time: a small buffer is enough.
-constexpr std::size_t kMemoryWriteBufferSize = 16384;
 // Iterative parsing keeps deeply nested files from exhausting the stack; encoding validation
 // turns text that is not UTF-8 into a parse error instead of strings the game cannot show.
 constexpr unsigned kParseFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag;
@@ -51,6 +49,15 @@ std::string JsonSerializer::Printable(const std::string& text) {
   return out;
 }
 
+SaveStream::SaveStream(std::FILE* file_) : file(file_) {}
+
+void SaveStream::Flush() {
+  if (used == 0) return;
+  errno = 0;
+  if (error == 0 && std::fwrite(buffer, 1, used, file) != used) error = errno != 0 ? errno : EIO;
+  used = 0;
+}
+
 JsonSerializer::JsonSerializer() = default;
 
 JsonSerializer::~JsonSerializer() {
@@ -65,6 +72,7 @@ std::string JsonSerializer::PathFor(const std::string& name) {
 bool JsonSerializer::Open(const std::string& name) {
   Close();
   path = PathFor(name);
+  RemoveStaleSaveFiles(path);
   file = std::fopen(path.c_str(), "r");
   std::cout << path << std::endl;
   if (!file) {
@@ -77,6 +85,7 @@ bool JsonSerializer::Open(const std::string& name) {
 bool JsonSerializer::OpenPath(const std::string& filePath) {
   Close();
   path = filePath;
+  RemoveStaleSaveFiles(path);
   file = std::fopen(path.c_str(), "r");
   if (!file) {
     std::cout << Printable(path) << ": cannot be opened (" << std::strerror(errno) << ")"
@@ -91,16 +100,16 @@ bool JsonSerializer::OpenForWrite(const std::string& name) { return OpenPathForW
 bool JsonSerializer::OpenPathForWrite(const std::string& filePath, const char* kind) {
   Close();
   path = filePath;
-  tempPath = path + ".saving";
+  tempPath.clear();
   writeKind = kind ? kind : "level";
   lastWriteOk = false;
   badTextSeen = false;
   badText.clear();
   // Levels keep the line their tools have always printed; every other file names itself.
-  auto refuse = [this](const char* what) {
-    const int error = errno;
+  auto refuse = [this](const char* what, int error) {
     if (writeKind == "level") {
-      std::cout << "fopen failed errno: " << error << std::endl;
+      std::cout << "fopen failed errno: " << error << " (" << std::strerror(error) << ")"
+                << std::endl;
     } else {
       std::cout << Printable(path) << ": the " << writeKind << " could not be saved (" << what
                 << ": " << std::strerror(error) << "); the old file is unchanged" << std::endl;
@@ -111,12 +120,13 @@ bool JsonSerializer::OpenPathForWrite(const std::string& filePath, const char* k
   struct stat existing {};
   const bool exists = stat(path.c_str(), &existing) == 0;
   if (exists && access(path.c_str(), W_OK) != 0) {
-    refuse("the file is not writable");
+    refuse("the file is not writable", errno);
     return false;
   }
-  file = std::fopen(tempPath.c_str(), "w");
+  RemoveStaleSaveFiles(path);
+  file = CreateSaveFile(path, tempPath, lockFd);
   if (!file) {
-    refuse("the temporary file cannot be made");
+    refuse("the temporary file cannot be made", errno);
     return false;
   }
   if (exists) fchmod(fileno(file), existing.st_mode & 07777);
@@ -215,13 +225,26 @@ void JsonSerializer::Close() {
   };
   if (writer == nullptr || !writer->IsComplete()) failure = "the document is incomplete";
   if (!failure && badTextSeen) failure = "a text is not UTF-8";
+  if (writeStream) {
+    writeStream->Flush();
+    if (writeStream->Error() != 0) {
+      errno = writeStream->Error();
+      fail("writing failed");
+    }
+  }
   errno = 0;
-  if (writeStream) writeStream->Flush();
   if (std::fflush(file) != 0 || std::ferror(file) != 0) fail("writing failed");
   if (!failure && fsync(fileno(file)) != 0) fail("writing failed");
   if (std::fclose(file) != 0) fail("writing failed");
   file = nullptr;
   if (!failure && std::rename(tempPath.c_str(), path.c_str()) != 0) fail("renaming failed");
+  // The temporary file is locked until here, so no other save's clean-up takes it for abandoned.
+  if (lockFd >= 0) close(lockFd);
+  lockFd = -1;
+  bool renamed = failure == nullptr;
+  // The rename is on the disk only once the folder is; until then a power cut can bring back the
+  // file before it.
+  if (renamed && !SyncFolderOf(path)) fail("syncing the folder failed");
   const bool ok = failure == nullptr;
   if (!ok) {
     std::cout << Printable(path) << ": the " << writeKind << " could not be saved (" << failure;
@@ -229,8 +252,13 @@ void JsonSerializer::Close() {
       std::cout << ": \"" << badText << "\"";
     }
     if (error != 0) std::cout << ": " << std::strerror(error);
-    std::cout << "); the old file is unchanged" << std::endl;
-    std::remove(tempPath.c_str());
+    if (renamed) {
+      std::cout << "); the file holds the new " << writeKind << " but may not survive a power cut"
+                << std::endl;
+    } else {
+      std::cout << "); the old file is unchanged" << std::endl;
+      std::remove(tempPath.c_str());
+    }
   }
   lastWriteOk = ok;
   // The writer wrote into the file just closed; the next save must begin its own.
@@ -240,9 +268,7 @@ void JsonSerializer::Close() {
 bool JsonSerializer::BeginWrite() {
   ReleaseWriter();
   if (!file) return false;
-  const std::size_t size = toMemory ? kMemoryWriteBufferSize : kWriteBufferSize;
-  writeBuffer.reset(new char[size]);
-  writeStream.reset(new rapidjson::FileWriteStream(file, writeBuffer.get(), size));
+  writeStream.reset(new SaveStream(file));
   writer = new Writer(*writeStream);
   writer->SetIndent(' ', 4);
   return true;
@@ -252,7 +278,6 @@ void JsonSerializer::ReleaseWriter() {
   delete writer;
   writer = nullptr;
   writeStream.reset();
-  writeBuffer.reset();
 }
 
 std::int32_t JsonSerializer::ReadInt(const rapidjson::Value& value) {

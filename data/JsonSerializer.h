@@ -5,15 +5,16 @@
 //
 // Every file is outside input. The member readers below never let a missing key or a wrong type
 // reach RapidJSON's assertions: they print one line naming the file and the key and give a default.
-// Writes go to a temporary file beside the target that replaces it only once it is complete, so a
-// failed save never leaves a truncated file behind.
+// Writes go to a temporary file of their own beside the target (data/SaveFile.h) that replaces it
+// only once it is complete and on the disk, and the folder is synced before a save counts, so
+// neither a failed save, nor two saves at once, nor a power cut after "saved" leaves a truncated
+// or older file behind.
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
 
 #include <rapidjson/document.h>
-#include <rapidjson/filewritestream.h>
 #include <rapidjson/prettywriter.h>
 
 #include "engine/Vec3.h"
@@ -28,9 +29,32 @@ class Serializer {
   virtual bool BeginWrite() = 0;
 };
 
+/// The writer's output: buffered writes to a file that keep the first failure's errno, which
+/// stdio and RapidJSON's own file stream lose before anyone can read it.
+class SaveStream {
+ public:
+  typedef char Ch;
+  explicit SaveStream(std::FILE* file);
+  SaveStream(const SaveStream&) = delete;
+  SaveStream& operator=(const SaveStream&) = delete;
+  void Put(char c) {
+    if (used == sizeof buffer) Flush();
+    buffer[used++] = c;
+  }
+  void Flush();
+  /// errno of the first write that failed, 0 while none has.
+  int Error() const { return error; }
+
+ private:
+  std::FILE* file;
+  char buffer[65536];
+  std::size_t used = 0;
+  int error = 0;
+};
+
 class JsonSerializer : public Serializer {
  public:
-  using Writer = rapidjson::PrettyWriter<rapidjson::FileWriteStream>;
+  using Writer = rapidjson::PrettyWriter<SaveStream>;
 
   JsonSerializer();
   ~JsonSerializer() override;
@@ -113,10 +137,11 @@ class JsonSerializer : public Serializer {
 
   void CloseMemory();
 
-  std::unique_ptr<char[]> writeBuffer;
-  std::unique_ptr<rapidjson::FileWriteStream> writeStream;
+  std::unique_ptr<SaveStream> writeStream;
   std::string path;
   std::string tempPath;
+  /// Holds the temporary file's lock from its creation until it has been renamed.
+  int lockFd = -1;
   bool writing = false;
   /// What the file being written holds, for the failure lines.
   std::string writeKind = "level";

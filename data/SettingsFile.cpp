@@ -17,6 +17,7 @@
 
 #include "data/InputNames.h"
 #include "data/JsonSerializer.h"
+#include "data/SaveFile.h"
 #include "data/UserFolders.h"
 
 namespace {
@@ -342,6 +343,8 @@ std::string SettingsFilePath() { return UserConfigFolder() + "/settings.json"; }
 SettingsRead ReadSettingsFile(const std::string& path, Settings& settings) {
   std::string text;
   std::string reason;
+  // What a save killed half way left beside the file goes, as with every file the game saves.
+  RemoveStaleSaveFiles(path);
   if (!ReadWhole(path, text, reason)) {
     settings = Settings{};
     SettingsRead result;

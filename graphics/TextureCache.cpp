@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "engine/Engine.h"
+#include "graphics/PngFile.h"
 
 namespace {
 
@@ -32,14 +33,10 @@ const CachedTexture& TextureCache::Acquire(const std::string& imagePath) {
   }
 
   CachedTexture entry;
-  int channels = 0;
-  stbi_uc* pixels = stbi_load(imagePath.c_str(), &entry.width, &entry.height, &channels, 4);
+  stbi_uc* pixels = LoadPng(imagePath, entry.width, entry.height, entry.failure);
   entry.decoded = pixels != nullptr;
   if (pixels) entry.opaque = AllOpaque(pixels, entry.width, entry.height);
-  if (!pixels) {
-    entry.failure = stbi_failure_reason();
-    ReportMissing(imagePath, entry.failure);
-  }
+  if (!pixels) ReportMissing(imagePath, entry.failure);
 
   glGenTextures(1, &entry.texture);
   ++texturesMade;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 
 #include "AudioFixtures.h"
 #include "audio/AudioDevice.h"
@@ -148,6 +150,58 @@ TEST_F(AudioDeviceTest, FilesTheMixerCannotReadGiveNoSound) {
   EXPECT_EQ(device.CreateSound(folder.Prefix() + "absent.wav", false), nullptr);
   EXPECT_FALSE(device.LastError().empty());
   EXPECT_TRUE(device.Play(nullptr, nullptr).Empty());
+}
+
+/// A WAV file of 16-bit mono samples whose "data" chunk claims dataClaim bytes but holds
+/// dataBytes.
+std::string Wav(std::uint32_t dataClaim, std::size_t dataBytes) {
+  auto little = [](std::uint32_t v) {
+    std::string b(4, '\0');
+    for (int i = 0; i < 4; ++i) b[i] = static_cast<char>(v >> (8 * i));
+    return b;
+  };
+  const std::string fmt = std::string("fmt ") + little(16) + std::string("\x01\x00\x01\x00", 4) +
+                          little(44100) + little(88200) + std::string("\x02\x00\x10\x00", 4);
+  const std::string data = "data" + little(dataClaim) + std::string(dataBytes, '\x10');
+  return "RIFF" + little(static_cast<std::uint32_t>(4 + fmt.size() + data.size())) + "WAVE" +
+         fmt + data;
+}
+
+TEST_F(AudioDeviceTest, AWavFileWhoseChunkClaimsMoreThanTheFileHoldsIsRefused) {
+  struct Case {
+    const char* what;
+    std::uint32_t claim;
+    std::size_t held;
+    bool loads;
+  };
+  // The second case is a file whose data chunk claims 4 GB, which had the mixer allocate that.
+  const Case cases[] = {{"a whole file", 2000, 2000, true},
+                        {"a claim of 4 GB", 0xffff44e8u, 3800, false},
+                        {"a file cut short", 2000, 1000, false}};
+  for (const Case& c : cases) {
+    folder.Write("claim.wav", Wav(c.claim, c.held));
+    const std::string path = folder.Prefix() + "claim.wav";
+    AudioSound* sound = device.CreateSound(path, false);
+    EXPECT_EQ(sound != nullptr, c.loads) << c.what << ": " << device.LastError();
+    if (!c.loads) {
+      EXPECT_EQ(device.LastError(), "its \"data\" chunk claims " + std::to_string(c.claim) +
+                                        " bytes where the file has " + std::to_string(c.held) +
+                                        " left")
+          << c.what;
+      EXPECT_EQ(device.CreateStream(path, false), nullptr) << c.what;
+    }
+    if (sound) device.ReleaseSound(sound);
+  }
+}
+
+TEST_F(AudioDeviceTest, ADamagedFileTheMixerRefusesLeavesNothingAllocated) {
+  // Eleven bytes the mixer gave up on without closing the file it had been handed.
+  folder.Write("damaged.wav", std::string("R\x0a\xff\xffTki1\xd9\x0e\xd5", 11));
+  const std::string path = folder.Prefix() + "damaged.wav";
+  const int before = SDL_GetNumAllocations();
+  EXPECT_EQ(device.CreateSound(path, false), nullptr);
+  EXPECT_FALSE(device.LastError().empty());
+  EXPECT_EQ(SDL_GetNumAllocations(), before);
 }
 
 TEST_F(AudioDeviceTest, ReleasingASoundStopsItAndClosingStopsEverything) {

@@ -38,6 +38,15 @@ class TempJsonFile {
     if (!TestOnly()) return;
     std::remove(Path().c_str());
     std::remove((Path() + ".saving").c_str());
+    // A save stopped half way by a test may leave its temporary file.
+    const std::string prefix = "." + name + ".json.saving-";
+    std::error_code error;
+    for (const auto& entry :
+         std::filesystem::directory_iterator("Source Files/Assets/Json File", error)) {
+      if (entry.path().filename().string().rfind(prefix, 0) == 0) {
+        std::filesystem::remove(entry.path(), error);
+      }
+    }
   }
   bool TestOnly() const { return name.rfind("objtest_", 0) == 0 || name.rfind("objbench_", 0) == 0; }
   TempJsonFile(const TempJsonFile&) = delete;
@@ -67,7 +76,9 @@ class TempJsonFile {
     std::error_code error;
     for (const auto& entry :
          std::filesystem::directory_iterator("Source Files/Assets/Json File", error)) {
-      const std::string file = entry.path().filename().string();
+      std::string file = entry.path().filename().string();
+      // A killed save's temporary file is named after its level, with a dot in front.
+      if (!file.empty() && file[0] == '.') file.erase(0, 1);
       if (file.rfind("objtest_", 0) != 0 && file.rfind("objbench_", 0) != 0) continue;
       const std::size_t underscore = file.rfind('_');
       const std::size_t dot = file.find('.', underscore);

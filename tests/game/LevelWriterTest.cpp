@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -302,14 +305,42 @@ TEST(LevelWriterTest, PlayersBarsAndProjectilesAreNotSaved) {
 TEST(LevelWriterTest, AFailedSaveLeavesTheOldFileAndSaysSo) {
   TempJsonFile level("objtest_failed_save", "{\"BUFFPATTERNS\": 0, \"OBJECTS\": []}");
   const std::string before = level.Read();
-  // The save's temporary file cannot be created where a folder of that name stands.
-  const std::string blocker = level.Path() + ".saving";
-  ASSERT_EQ(mkdir(blocker.c_str(), 0755), 0);
   World w;
   w.Make("TilesFactory", "Tile", 3);
-  std::string out;
-  EXPECT_FALSE(Save(w, level.name, &out));
-  rmdir(blocker.c_str());
+  // The save's temporary file cannot be made in a folder mounted read-only (which holds for root
+  // too, unlike a folder's permissions): a child process saves in a mount namespace of its own
+  // where the JSON folder is, and tells its result and output through a pipe.
+  int pipeFds[2];
+  ASSERT_EQ(pipe(pipeFds), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(pipeFds[0]);
+    const char* folder = "Source Files/Assets/Json File";
+    std::string report = "unavailable";
+    if (unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+        mount(folder, folder, nullptr, MS_BIND, nullptr) == 0 &&
+        mount(nullptr, folder, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0) {
+      testing::internal::CaptureStdout();
+      const bool ok = WriteLevel(w.factory->serializer, level.name);
+      report = std::string(ok ? "1" : "0") + testing::internal::GetCapturedStdout();
+    }
+    const ssize_t written = write(pipeFds[1], report.data(), report.size());
+    _exit(written == static_cast<ssize_t>(report.size()) ? 0 : 1);
+  }
+  close(pipeFds[1]);
+  std::string report;
+  char buffer[512];
+  ssize_t n = 0;
+  while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0) report.append(buffer, n);
+  close(pipeFds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (report == "unavailable") GTEST_SKIP() << "no right to mount a folder read-only here";
+  ASSERT_FALSE(report.empty());
+  const bool saved = report[0] == '1';
+  const std::string out = report.substr(1);
+  EXPECT_FALSE(saved);
   EXPECT_EQ(level.Read(), before);
   EXPECT_EQ(Lines(out), 1) << out;
   EXPECT_NE(out.find("fopen failed errno: "), std::string::npos) << out;

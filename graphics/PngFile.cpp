@@ -1,0 +1,72 @@
+#include "graphics/PngFile.h"
+
+#include <stb/stb_image.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace {
+std::uint32_t Big32(const unsigned char* p) {
+  return static_cast<std::uint32_t>(p[0]) << 24 | static_cast<std::uint32_t>(p[1]) << 16 |
+         static_cast<std::uint32_t>(p[2]) << 8 | static_cast<std::uint32_t>(p[3]);
+}
+
+/// False with the reason when a chunk claims more bytes than follow it.
+bool ChunkSizesHold(const unsigned char* bytes, std::size_t size, std::string& failure) {
+  static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (size < 8 || !std::equal(kSignature, kSignature + 8, bytes)) return true;
+  std::size_t at = 8;
+  while (size - at >= 12) {
+    const std::size_t length = Big32(bytes + at);
+    const std::size_t left = size - at - 12;
+    if (length > left) {
+      std::string type;
+      for (int i = 4; i < 8; ++i) {
+        const unsigned char c = bytes[at + i];
+        type += (c >= 'A' && c <= 'z') ? static_cast<char>(c) : '?';
+      }
+      failure = "its \"" + type + "\" chunk claims " + std::to_string(length) +
+                " bytes where the file has " + std::to_string(left) + " left";
+      return false;
+    }
+    at += 12 + length;
+  }
+  return true;
+}
+}  // namespace
+
+unsigned char* DecodePng(const unsigned char* bytes, std::size_t size, int& width, int& height,
+                         std::string& failure) {
+  width = height = 0;
+  if (size > static_cast<std::size_t>(INT_MAX)) {
+    failure = "the file is too large";
+    return nullptr;
+  }
+  if (!ChunkSizesHold(bytes, size, failure)) return nullptr;
+  int channels = 0;
+  unsigned char* pixels =
+      stbi_load_from_memory(bytes, static_cast<int>(size), &width, &height, &channels, 4);
+  if (!pixels) failure = stbi_failure_reason() ? stbi_failure_reason() : "cannot be decoded";
+  return pixels;
+}
+
+unsigned char* LoadPng(const std::string& path, int& width, int& height, std::string& failure) {
+  width = height = 0;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    // stb's own words for it, as before.
+    failure = "can't fopen";
+    return nullptr;
+  }
+  const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
+                                         std::istreambuf_iterator<char>());
+  if (in.bad()) {
+    failure = "cannot be read";
+    return nullptr;
+  }
+  return DecodePng(bytes.data(), bytes.size(), width, height, failure);
+}
