@@ -20,10 +20,14 @@ bool ChunkSizesHold(const unsigned char* bytes, std::size_t size, std::string& f
   static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
   if (size < 8 || !std::equal(kSignature, kSignature + 8, bytes)) return true;
   std::size_t at = 8;
-  while (size - at >= 12) {
+  // A chunk whose length and type are there is checked even when the rest is cut off: the
+  // decoder sizes its buffer from the length before it finds the end of the file.
+  while (size - at >= 8) {
     const std::size_t length = Big32(bytes + at);
-    const std::size_t left = size - at - 12;
-    if (length > left) {
+    const std::size_t afterType = size - at - 8;
+    // What the file holds for the data once the chunk's four check bytes are set aside.
+    const std::size_t left = afterType >= 4 ? afterType - 4 : 0;
+    if (afterType < 4 || length > left) {
       std::string type;
       for (int i = 4; i < 8; ++i) {
         const unsigned char c = bytes[at + i];
@@ -33,6 +37,8 @@ bool ChunkSizesHold(const unsigned char* bytes, std::size_t size, std::string& f
                 " bytes where the file has " + std::to_string(left) + " left";
       return false;
     }
+    // Whatever follows the end chunk is no part of the image.
+    if (std::equal(bytes + at + 4, bytes + at + 8, "IEND")) break;
     at += 12 + length;
   }
   return true;

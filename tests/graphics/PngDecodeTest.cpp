@@ -32,6 +32,20 @@ TEST(PngDecode, DamagedFilesGiveNoImageAndAReason) {
                    "\x69\x00\x19\x2fIDAT-^cd@",          // 1761614127 bytes claimed
                    46),
        "its \"IDAT\" chunk claims 1761614127 bytes where the file has 1 left"},
+      // The same with the chunk cut off before its data: the length alone made the decoder
+      // allocate.
+      {"a chunk cut off after its length",
+       std::string("\x89PNG\r\n\x1a\n"
+                   "\x00\x00\x00\x0dIHDR"
+                   "\x00\x00\x04\x00\x00\x00\x00\x48\x08\x06\x00\x00\x00"
+                   "\x00\x91\x59\x00"
+                   "\x68\x87\x22\x82\x49\x44\x41\x54\x78\x89\x5e",
+                   44),
+       "its \"IDAT\" chunk claims 1753686658 bytes where the file has 0 left"},
+      // A header whose four check bytes are cut off: the walk over the chunks must stop there.
+      {"a chunk cut off in its check bytes",
+       std::string("\x89PNG\r\n\x1a\n\x00\x00\x00\x0dNG\r\n\x00\x48\x89\x44", 20) +
+           std::string(21, '\0')},
       {"the signature only", std::string("\x89PNG\r\n\x1a\n", 8)},
       {"no PNG at all", "these are not pixels"},
   };
