@@ -1,5 +1,7 @@
 #include "data/Settings.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 
 namespace {
@@ -25,6 +27,20 @@ PlayerBindings DefaultBindings(int slot) {
     bindings.pad[action] = pad[action];
   }
   return bindings;
+}
+
+bool operator==(const PlayerBindings& a, const PlayerBindings& b) {
+  return std::equal(a.keys, a.keys + kPlayerActionCount, b.keys) &&
+         std::equal(a.pad, a.pad + kPlayerActionCount, b.pad);
+}
+
+bool operator==(const Settings& a, const Settings& b) {
+  return a.soundOn == b.soundOn && a.fullScreen == b.fullScreen &&
+         a.musicVolume == b.musicVolume && a.effectsVolume == b.effectsVolume &&
+         a.roundsToWin == b.roundsToWin && a.bindings[0] == b.bindings[0] &&
+         a.bindings[1] == b.bindings[1] && std::equal(a.lastAnimals, a.lastAnimals + 2, b.lastAnimals) &&
+         std::equal(a.lastControls, a.lastControls + 2, b.lastControls) &&
+         a.lastLevel == b.lastLevel;
 }
 
 Settings& CurrentSettings() { return CurrentRecord<Settings>(); }

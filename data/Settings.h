@@ -57,5 +57,11 @@ struct Settings {
   int lastLevel = 0;
 };
 
+/// Field by field: what the settings file would hold is the same (a field added to Settings is
+/// added here too, or its changes are never written).
+bool operator==(const PlayerBindings& a, const PlayerBindings& b);
+bool operator==(const Settings& a, const Settings& b);
+inline bool operator!=(const Settings& a, const Settings& b) { return !(a == b); }
+
 /// The running engine's settings (a detached record while no engine exists).
 Settings& CurrentSettings();

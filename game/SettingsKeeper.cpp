@@ -15,11 +15,10 @@ bool SettingsKeeper::Load(Settings& settings) {
   return read.fullScreenGiven;
 }
 
-void SettingsKeeper::Accept(const Settings& settings) { keptText_ = SettingsText(settings); }
+void SettingsKeeper::Accept(const Settings& settings) { kept_ = settings; }
 
 void SettingsKeeper::Keep(const Settings& settings) {
-  std::string text = SettingsText(settings);
-  if (text == keptText_) return;
+  if (settings == kept_) return;
   WriteSettingsFile(path_, settings);
-  keptText_ = std::move(text);
+  kept_ = settings;
 }

@@ -1,11 +1,11 @@
 #pragma once
 // Keeps the settings file in step with the engine's Settings record: read once at start-up and
-// written whenever the record no longer reads as it did when last read or written. The check
-// runs once a frame, so whatever changes a setting (a menu, a key, a test) needs no call of its
-// own; the record is small, and its text costs microseconds.
+// written whenever the record differs from what was last read or written. The check runs once a
+// frame, so whatever changes a setting (a menu, a key, a test) needs no call of its own; it
+// compares the small record field by field and makes the file's text only when it changed.
 #include <string>
 
-struct Settings;
+#include "data/Settings.h"
 
 class SettingsKeeper {
  public:
@@ -25,5 +25,5 @@ class SettingsKeeper {
 
  private:
   std::string path_;
-  std::string keptText_;
+  Settings kept_;
 };
