@@ -6,6 +6,7 @@
 
 #include "BenchMatch.h"
 #include "game/HeadlessMatch.h"
+#include "graphics/ImageInfoCache.h"
 
 namespace {
 
@@ -17,10 +18,12 @@ void BM_HeadlessMatch(benchmark::State& state) {
   setup.players[1] = {"Tiger", CpuLevel::kNormal};
   std::uint32_t seed = 1;
   double frames = 0.0;
+  // As in a --simulate run: the images are read by the first match and kept for the rest.
+  ImageInfoCache images;
   const bench::Clocks start;
   for (auto _ : state) {
     setup.seed = seed++;
-    const MatchResult result = PlayHeadlessMatch(setup);
+    const MatchResult result = PlayHeadlessMatch(setup, nullptr, nullptr, &images);
     if (!result.played) {
       state.SkipWithError("the game cannot start (no \"windows\" settings?)");
       return;

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <random>
+#include <utility>
 
 #include "data/JsonSerializer.h"
 #include "data/Settings.h"
@@ -13,6 +14,7 @@
 #include "game/GameSystems.h"
 #include "game/SettingsKeeper.h"
 #include "game/WindowSettingsReader.h"
+#include "graphics/ImageInfoCache.h"
 #include "platform/InputState.h"
 #include "platform/MessageBox.h"
 #include "platform/Platform.h"
@@ -59,6 +61,7 @@ StartResult Game::Start() {
 
   engine_ = new Engine();
   engine_->random.Seed(options_.seed ? *options_.seed : std::random_device{}());
+  if (options_.imageInfo) std::swap(SharedImageInfoCache(), *options_.imageInfo);
   // The pads are probed before any system exists; the input record goes with the engine.
   OpenInputDevices();
   RegisterGameTypes();
@@ -100,6 +103,7 @@ void Game::Stop() {
   // A change of the very last frame's systems is not lost.
   AfterFrame();
   ShutdownGame(*engine_);
+  if (options_.imageInfo) std::swap(engine_->records.Get<ImageInfoCache>(), *options_.imageInfo);
   delete engine_;
   engine_ = nullptr;
   settingsKeeper_.reset();

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+class ImageInfoCache;
+
 struct GameOptions {
   /// False: the null back end. No window, no OpenGL context and no display needed: nothing is
   /// drawn, though sprites still change frames; events and game pads still work.
@@ -25,4 +27,8 @@ struct GameOptions {
   /// When set, the "windows" settings are parsed from this text instead of "windows.json" (the
   /// real file is still opened first, so lines about it name it).
   const char* windowsJson = nullptr;
+  /// What an earlier windowless game of this process read of the image files (headless matches
+  /// one after another): the engine starts with it instead of decoding every image again, and
+  /// gives back what it read when the game stops. The files are taken as unchanged meanwhile.
+  ImageInfoCache* imageInfo = nullptr;
 };

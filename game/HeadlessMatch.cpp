@@ -104,7 +104,7 @@ bool StartHeadlessMatch(Engine& engine, int level, const Contender& p1, const Co
 }
 
 MatchResult PlayHeadlessMatch(const MatchSetup& setup, const bool computer[2],
-                              const FrameWatch& watch) {
+                              const FrameWatch& watch, ImageInfoCache* images) {
   MatchResult result;
   const int level = ArenaNumber(setup.arena);
   if (level < 0) return result;
@@ -115,6 +115,7 @@ MatchResult PlayHeadlessMatch(const MatchSetup& setup, const bool computer[2],
   options.messageBoxes = false;
   options.audio = false;
   options.seed = setup.seed;
+  options.imageInfo = images;
   QuietOutput quiet;
   Game game(options);
   if (game.Start() != StartResult::kStarted) return result;

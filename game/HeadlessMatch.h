@@ -9,6 +9,7 @@
 #include "gameplay/CpuPlayer.h"
 
 class Engine;
+class ImageInfoCache;
 
 /// The arenas in the order the spawn-point file numbers them.
 extern const char* const kArenaNames[4];
@@ -55,8 +56,10 @@ using FrameWatch = std::function<bool(Engine&, int frame)>;
 
 /// Plays one match, all its rounds. Either player may be left to the keyboard and pads instead
 /// of a computer player by passing false in computer (a player nobody touches stands still).
+/// images, when given, carries what the matches of one run read of the image files from one match
+/// to the next (GameOptions::imageInfo).
 MatchResult PlayHeadlessMatch(const MatchSetup& setup, const bool computer[2] = nullptr,
-                              const FrameWatch& watch = nullptr);
+                              const FrameWatch& watch = nullptr, ImageInfoCache* images = nullptr);
 
 /// Starts a match the way the game does: the characters and who plays them chosen as the
 /// character select chooses them and the level as the level select does, through the game state

@@ -11,6 +11,8 @@
 #include <ostream>
 #include <sstream>
 
+#include "graphics/ImageInfoCache.h"
+
 namespace {
 constexpr int kMostJobs = 256;
 
@@ -70,10 +72,12 @@ std::size_t ReadAll(int fd, void* data, std::size_t size) {
   return got;
 }
 
-MatchResult PlayNumber(const SimulationOptions& options, int index) {
+/// images: what the earlier matches of this process read of the image files, so only the first
+/// match decodes them.
+MatchResult PlayNumber(const SimulationOptions& options, int index, ImageInfoCache& images) {
   MatchSetup setup = options.setup;
   setup.seed = options.setup.seed + static_cast<std::uint32_t>(index);
-  return PlayHeadlessMatch(setup);
+  return PlayHeadlessMatch(setup, nullptr, nullptr, &images);
 }
 
 /// Plays the matches in worker processes; results in match order. False when a worker failed.
@@ -99,8 +103,9 @@ bool PlayInWorkers(const SimulationOptions& options, std::vector<MatchResult>& r
     if (pid == 0) {
       close(fds[0]);
       for (int other : pipes) close(other);
+      ImageInfoCache images;
       for (int index = job; index < options.matches; index += jobs) {
-        const MatchResult result = PlayNumber(options, index);
+        const MatchResult result = PlayNumber(options, index, images);
         Record record{index, result.played ? 1 : 0, result.winner, result.frames,
                       {result.hits[0], result.hits[1]}};
         if (!WriteAll(fds[1], &record, sizeof record)) _exit(1);
@@ -254,8 +259,9 @@ int RunSimulation(const SimulationOptions& options, std::ostream& out) {
   std::vector<MatchResult> results(static_cast<std::size_t>(options.matches));
   bool ok = true;
   if (options.jobs <= 1 || options.matches <= 1) {
+    ImageInfoCache images;
     for (int i = 0; i < options.matches; ++i) {
-      results[static_cast<std::size_t>(i)] = PlayNumber(options, i);
+      results[static_cast<std::size_t>(i)] = PlayNumber(options, i, images);
       out << MatchLine(i, options.setup.seed + static_cast<std::uint32_t>(i),
                        results[static_cast<std::size_t>(i)])
           << std::endl;

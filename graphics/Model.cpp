@@ -10,6 +10,7 @@
 #include "graphics/GraphicsState.h"
 #include "graphics/ModelComponent.h"
 #include "graphics/SpriteBatch.h"
+#include "graphics/ImageInfoCache.h"
 #include "graphics/TextureCache.h"
 #include "objects/GameObject.h"
 
@@ -91,19 +92,11 @@ void Model::LoadTexture(const std::string& imagePath, const char* animationPath)
 void Model::ReadImageSize(const std::string& imagePath) {
   // Without a context only the size (for the animation's frames) and the opacity matter; no
   // texture is kept.
-  int width = 0;
-  int height = 0;
-  int channels = 0;
-  stbi_uc* pixels = stbi_load(imagePath.c_str(), &width, &height, &channels, 4);
-  if (!pixels) {
-    std::cout << "Texture \"" << imagePath << "\" cannot be loaded (" << stbi_failure_reason()
-              << "); the sprite is drawn without it." << std::endl;
-    return;
-  }
-  imageWidth = width;
-  imageHeight = height;
-  opaqueTexture = AllOpaque(pixels, width, height);
-  stbi_image_free(pixels);
+  const ImageInfo& info = SharedImageInfoCache().Read(imagePath);
+  if (!info.decoded) return;
+  imageWidth = info.width;
+  imageHeight = info.height;
+  opaqueTexture = info.opaque;
 }
 
 void Model::SetFrame(int i) {

@@ -7,14 +7,10 @@
 #include "engine/Engine.h"
 #include "graphics/PngFile.h"
 
-namespace {
-
-void ReportMissing(const std::string& imagePath, const std::string& reason) {
+void ReportMissingTexture(const std::string& imagePath, const std::string& reason) {
   std::cout << "Texture \"" << imagePath << "\" cannot be loaded (" << reason
             << "); the sprite is drawn without it." << std::endl;
 }
-
-}  // namespace
 
 bool AllOpaque(const unsigned char* rgba, int width, int height) {
   if (!rgba || width <= 0 || height <= 0) return false;
@@ -28,7 +24,7 @@ bool AllOpaque(const unsigned char* rgba, int width, int height) {
 const CachedTexture& TextureCache::Acquire(const std::string& imagePath) {
   auto found = entries.find(imagePath);
   if (found != entries.end()) {
-    if (!found->second.decoded) ReportMissing(imagePath, found->second.failure);
+    if (!found->second.decoded) ReportMissingTexture(imagePath, found->second.failure);
     return found->second;
   }
 
@@ -36,7 +32,7 @@ const CachedTexture& TextureCache::Acquire(const std::string& imagePath) {
   stbi_uc* pixels = LoadPng(imagePath, entry.width, entry.height, entry.failure);
   entry.decoded = pixels != nullptr;
   if (pixels) entry.opaque = AllOpaque(pixels, entry.width, entry.height);
-  if (!pixels) ReportMissing(imagePath, entry.failure);
+  if (!pixels) ReportMissingTexture(imagePath, entry.failure);
 
   glGenTextures(1, &entry.texture);
   ++texturesMade;

@@ -38,6 +38,9 @@ class TextureCache {
   int texturesMade = 0;
 };
 
+/// The line for an image file that cannot be decoded, printed on every use.
+void ReportMissingTexture(const std::string& imagePath, const std::string& reason);
+
 /// Every texel of an RGBA image has alpha 255.
 bool AllOpaque(const unsigned char* rgba, int width, int height);
 

@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "game/HeadlessMatch.h"
+#include "graphics/ImageInfoCache.h"
+
 namespace {
 
 // The address sanitizer's build plays matches some fifteen times slower: there the hundred
@@ -133,6 +136,28 @@ TEST(Simulation, HardWinsAtLeastSeventyOfAHundredMatchesAgainstEasy) {
   }
   EXPECT_EQ(played, 4 * kMatchesPerArena);
   EXPECT_GE(wins * 100, 70 * played) << wins << " of " << played;
+}
+
+// Matches one after another read the image files once: decoding them was most of a headless
+// match's time. The kept sizes must not change the match.
+TEST(HeadlessMatch, MatchesOfOneRunReadTheImagesOnceAndPlayAsWithout) {
+  MatchSetup setup;
+  setup.arena = "JumpingLevel";
+  setup.frameCap = 600;
+  ImageInfoCache images;
+  const MatchResult first = PlayHeadlessMatch(setup, nullptr, nullptr, &images);
+  const int decoded = images.FilesDecoded();
+  EXPECT_GT(decoded, 10);
+  const MatchResult kept = PlayHeadlessMatch(setup, nullptr, nullptr, &images);
+  EXPECT_EQ(images.FilesDecoded(), decoded);
+  const MatchResult fresh = PlayHeadlessMatch(setup);
+  for (const MatchResult& result : {kept, fresh}) {
+    EXPECT_TRUE(result.played);
+    EXPECT_EQ(result.frames, first.frames);
+    EXPECT_EQ(result.winner, first.winner);
+    EXPECT_EQ(result.hits[0], first.hits[0]);
+    EXPECT_EQ(result.hits[1], first.hits[1]);
+  }
 }
 
 }  // namespace

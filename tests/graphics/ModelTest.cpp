@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "graphics/ImageInfoCache.h"
 #include "graphics/ModelComponent.h"
 #include "objects/GameObject.h"
 
@@ -48,6 +49,29 @@ TEST_F(ModelTest, WithoutAnAnimationTheWholeImageIsTheOneFrame) {
   ASSERT_EQ(m.frames.size(), 1u);
   const float whole[8] = {0, 0, 1, 0, 1, 1, 0, 1};
   for (int i = 0; i < 8; ++i) EXPECT_FLOAT_EQ(m.frames[0].uv[i], whole[i]);
+}
+
+// Menus and rematches load the same levels again and again; without a context the game decoded
+// every image at every load, which was most of a windowless match's time.
+TEST_F(ModelTest, WithoutAContextAnEngineDecodesEachImageOnceAndSaysEveryTimeOneIsMissing) {
+  Engine engine;
+  const char* const missing = "Source Files/Assets/Textures/Test/NoSuchImage.png";
+  for (int load = 0; load < 3; ++load) {
+    Model sheet;
+    sheet.LoadTexture(kSheet, kSheetFrames);
+    EXPECT_EQ(sheet.imageWidth, 192);
+    EXPECT_EQ(sheet.frames.size(), 3u);
+    Model lost;
+    testing::internal::CaptureStdout();
+    lost.LoadTexture(missing, nullptr);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("NoSuchImage.png"), std::string::npos)
+        << "load " << load;
+  }
+  EXPECT_EQ(SharedImageInfoCache().FilesDecoded(), 2);
+  Engine next;  // a new engine reads the files afresh
+  Model again;
+  again.LoadTexture(kSheet, nullptr);
+  EXPECT_EQ(SharedImageInfoCache().FilesDecoded(), 1);
 }
 
 TEST_F(ModelTest, AMissingImageKeepsTheLastSizeAndSaysWhich) {
