@@ -3,6 +3,8 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include "data/LevelFolders.h"
+#include "data/UserFolders.h"
 #include "editor/EditorDrag.h"
 #include "editor/EditorEdits.h"
 #include "editor/EditorInput.h"
@@ -195,8 +197,13 @@ void HImGui::UpdateOverlay(float dt) {
   if (OverlayShown() && !settingsRead) {
     settingsRead = true;
     if (settingsFile) {
-      ImGui::GetIO().IniFilename = settingsFile;
-      ImGui::LoadIniSettingsFromDisk(settingsFile);
+      settingsPath = settingsFile;
+      if (settingsPath == kEditorSettingsFile && !FolderWritable("Source Files/Assets") &&
+          EnsureFolder(UserDataFolder())) {
+        settingsPath = UserDataFolder() + "/imgui.ini";
+      }
+      ImGui::GetIO().IniFilename = settingsPath.c_str();
+      ImGui::LoadIniSettingsFromDisk(settingsPath.c_str());
     }
   }
   BeginEditorFrame(dt);
