@@ -196,14 +196,15 @@ void HImGui::UpdateOverlay(float dt) {
   ImGui::SetCurrentContext(context);
   if (OverlayShown() && !settingsRead) {
     settingsRead = true;
+    // An installed game's asset tree is not the player's to write.
+    if (settingsFile && settingsFile == std::string(kEditorSettingsFile) &&
+        !FolderWritable("Source Files/Assets") && EnsureFolder(UserDataFolder())) {
+      settingsPath = UserDataFolder() + "/imgui.ini";
+      settingsFile = settingsPath.c_str();
+    }
     if (settingsFile) {
-      settingsPath = settingsFile;
-      if (settingsPath == kEditorSettingsFile && !FolderWritable("Source Files/Assets") &&
-          EnsureFolder(UserDataFolder())) {
-        settingsPath = UserDataFolder() + "/imgui.ini";
-      }
-      ImGui::GetIO().IniFilename = settingsPath.c_str();
-      ImGui::LoadIniSettingsFromDisk(settingsPath.c_str());
+      ImGui::GetIO().IniFilename = settingsFile;
+      ImGui::LoadIniSettingsFromDisk(settingsFile);
     }
   }
   BeginEditorFrame(dt);

@@ -50,7 +50,7 @@ class HImGui : public System {
 
  private:
   void UpdateOverlay(float dt);
-  /// The file settingsFile stands for once the overlay first shows.
+  /// Holds the user's layout file when settingsFile points there.
   std::string settingsPath;
   /// Turns a quit asked for this frame into the save / discard / cancel question while changes
   /// are unsaved.
