@@ -7,6 +7,7 @@
 #include <rapidjson/document.h>
 
 #include "data/JsonSerializer.h"
+#include "data/LevelFolders.h"
 #include "data/Settings.h"
 #include "data/UserFolders.h"
 #include "editor/EditorEdits.h"
@@ -145,9 +146,11 @@ std::string EditedLevelName(const EditorState& state) {
 }
 
 bool SaveEditedLevel(EditorState& state, const std::string& name) {
-  const bool saved = state.testPlaying ? CopyLevelFile(TestPlayPath(), JsonSerializer::PathFor(name))
-                                       : WriteWorld(name, {});
+  const std::string path = LevelSavePath(name);
+  if (LevelsSavedForUser() && !EnsureFolder(UserLevelFolder())) return false;
+  const bool saved = state.testPlaying ? CopyLevelFile(TestPlayPath(), path) : WriteWorld(name, path);
   if (!saved) return false;
+  std::cout << "Editor: saved " << name << " to " << JsonSerializer::Printable(path) << std::endl;
   // The edits are safe in a level file now, whichever name it has.
   ForgetAutosave(EditedLevelName(state));
   state.levelName = name;
@@ -178,7 +181,7 @@ bool AutosaveIsNewer(const std::string& name) {
   std::error_code error;
   const auto autosaved = fs::last_write_time(AutosavePath(name), error);
   if (error) return false;
-  const auto saved = fs::last_write_time(JsonSerializer::PathFor(name), error);
+  const auto saved = fs::last_write_time(LevelReadPath(name), error);
   return error || autosaved > saved;
 }
 
@@ -252,13 +255,15 @@ bool MakeNewLevel(EditorState& state, const std::string& name, int arena, std::s
     reason = "Use 1 to 31 letters, digits, '_' or '-'";
     return false;
   }
-  if (fs::exists(JsonSerializer::PathFor(name))) {
+  if (fs::exists(LevelReadPath(name))) {
     reason = "A level " + name + " exists already: load it, or choose another name";
     return false;
   }
   if (arena < 0 || arena > 3) arena = 0;
   JsonSerializer serializer;
-  if (!serializer.Open(kThemeArenas[arena]) || !serializer.Parse()) {
+  const std::string saved = UserLevelOverride(kThemeArenas[arena]);
+  const bool opened = saved.empty() ? serializer.Open(kThemeArenas[arena]) : serializer.OpenPath(saved);
+  if (!opened || !serializer.Parse()) {
     serializer.Close();
     reason = "Cannot read the arena " + std::string(kThemeArenas[arena]);
     return false;

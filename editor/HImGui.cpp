@@ -3,6 +3,8 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include "data/LevelFolders.h"
+#include "data/UserFolders.h"
 #include "editor/EditorDrag.h"
 #include "editor/EditorEdits.h"
 #include "editor/EditorInput.h"
@@ -194,6 +196,12 @@ void HImGui::UpdateOverlay(float dt) {
   ImGui::SetCurrentContext(context);
   if (OverlayShown() && !settingsRead) {
     settingsRead = true;
+    // An installed game's asset tree is not the player's to write.
+    if (settingsFile && settingsFile == std::string(kEditorSettingsFile) &&
+        !FolderWritable("Source Files/Assets") && EnsureFolder(UserDataFolder())) {
+      settingsPath = UserDataFolder() + "/imgui.ini";
+      settingsFile = settingsPath.c_str();
+    }
     if (settingsFile) {
       ImGui::GetIO().IniFilename = settingsFile;
       ImGui::LoadIniSettingsFromDisk(settingsFile);

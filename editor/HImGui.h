@@ -39,6 +39,8 @@ class HImGui : public System {
 
   /// Read when the overlay first shows and written when the game ends, if it ever showed; null
   /// keeps ImGui off the disk (tests and benchmarks leave the user's layout alone).
+  /// An installed game's asset tree is read-only: its layout then goes into the user's data
+  /// folder instead.
   const char* settingsFile = kEditorSettingsFile;
   int displayWidth = 0;
   int displayHeight = 0;
@@ -48,6 +50,8 @@ class HImGui : public System {
 
  private:
   void UpdateOverlay(float dt);
+  /// Holds the user's layout file when settingsFile points there.
+  std::string settingsPath;
   /// Turns a quit asked for this frame into the save / discard / cancel question while changes
   /// are unsaved.
   void AskBeforeQuitting();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/JsonSerializer.h"
+#include "data/LevelFolders.h"
 #include "editor/EditorLevels.h"
 #include "editor/EditorPanels.h"
 #include "editor/EditorState.h"
@@ -18,8 +19,8 @@ bool CheckLevelName(const char* name, bool mustExist, std::string& reason) {
     reason = "Use 1 to 31 letters, digits, '_' or '-'";
     return false;
   }
-  if (mustExist && !std::filesystem::exists(JsonSerializer::PathFor(name))) {
-    reason = "No level file " + JsonSerializer::PathFor(name);
+  if (mustExist && !std::filesystem::exists(LevelReadPath(name))) {
+    reason = "No level file " + LevelReadPath(name);
     return false;
   }
   reason.clear();
@@ -69,7 +70,7 @@ void AskThenCarryOut(EditorState& state, EditorState::Pending pending, const std
 bool SendLevelMessage(EditorState& state, LevelAction action, const std::string& name) {
   if (action == LevelAction::kSave) {
     if (SaveEditedLevel(state, name)) return true;
-    state.levelNameProblem = "Not saved: " + JsonSerializer::PathFor(name) + " (see the console)";
+    state.levelNameProblem = "Not saved: " + LevelSavePath(name) + " (see the console)";
     return false;
   }
   AskThenCarryOut(state, EditorState::Pending::kLoad, name);
@@ -78,7 +79,7 @@ bool SendLevelMessage(EditorState& state, LevelAction action, const std::string&
 
 /// A level that was never saved can still be opened from its autosave.
 bool OnlyAutosaved(const char* name) {
-  return IsValidLevelName(name) && !std::filesystem::exists(JsonSerializer::PathFor(name)) &&
+  return IsValidLevelName(name) && !std::filesystem::exists(LevelReadPath(name)) &&
          std::filesystem::exists(AutosavePath(name));
 }
 
@@ -171,7 +172,7 @@ void RestoreQuestion(EditorState& state) {
   }
   ImGui::SameLine();
   // A level that was never saved has only its autosave.
-  const bool saved = std::filesystem::exists(JsonSerializer::PathFor(state.restoreOffer));
+  const bool saved = std::filesystem::exists(LevelReadPath(state.restoreOffer));
   ImGui::BeginDisabled(!saved);
   if (NotedButton("Open Saved Level")) {
     LoadEditedLevel(state, state.restoreOffer);
@@ -202,7 +203,7 @@ void NewLevelPopup(EditorState& state) {
   if (NotedButton("Create")) {
     const std::string name = state.levelNameBuffer;
     if (CheckLevelName(state.levelNameBuffer, false, state.levelNameProblem)) {
-      if (std::filesystem::exists(JsonSerializer::PathFor(name))) {
+      if (std::filesystem::exists(LevelReadPath(name))) {
         state.levelNameProblem = "A level " + name + " exists already: choose another name";
       } else {
         close = true;

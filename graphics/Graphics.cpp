@@ -5,6 +5,8 @@
 #include <vector>
 #include <iostream>
 
+#include "data/LevelFolders.h"
+#include "data/UserFolders.h"
 #include "engine/Engine.h"
 #include "graphics/FrameReadback.h"
 #include "graphics/GLContext.h"
@@ -353,8 +355,12 @@ void Graphics::SaveScreenshot() {
   SDL_GL_GetDrawableSize(window, &width, &height);
   FrameImage image;
   ReadWindowPixels(width, height, image);
+  // Beside the game, unless that folder is not the player's to write (an installed game): then in
+  // the user's data folder.
+  std::string folder;
+  if (!FolderWritable(".") && EnsureFolder(UserDataFolder())) folder = UserDataFolder() + "/";
   for (int n = 1; n < 100000; ++n) {
-    const std::string path = "screenshot-" + std::to_string(n) + ".png";
+    const std::string path = folder + "screenshot-" + std::to_string(n) + ".png";
     if (std::ifstream(path)) continue;
     if (SaveFramePng(image, path)) std::cout << "Screenshot saved as " << path << std::endl;
     return;

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "data/JsonSerializer.h"
+#include "data/LevelFolders.h"
 #include "engine/Engine.h"
 #include "engine/Messages.h"
 #include "objects/ComponentRegistry.h"
@@ -237,7 +238,9 @@ void GameObjectFactory::LoadLevelFile(Message* message) {
 
   CurrentLevelTheme() = ThemeOfLevelName(request->name);
   // Components are bound later, by MSG_INIT_COMPONENTS from whoever asked for the load.
-  request->loaded = ReadLevel(serializer, request->name, request->path);
+  // A level the player saved over an installed one is read from the player's own folder.
+  const std::string path = request->path.empty() ? UserLevelOverride(request->name) : request->path;
+  request->loaded = ReadLevel(serializer, request->name, path);
   LoadedLevel& loaded = CurrentLoadedLevel();
   loaded.name = request->name;
   ++loaded.loads;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "GraphicsScene.h"
+#include "data/UserFolders.h"
 #include "objects/ObjectClasses.h"
 #include "platform/VirtualKeys.h"
 
@@ -96,6 +97,32 @@ TEST_F(GraphicsCaptureTest, F12SavesTheFrameBesideTheGame) {
   EXPECT_EQ(w, 1280);
   EXPECT_EQ(h, 720);
   stbi_image_free(pixels);
+}
+
+TEST_F(GraphicsCaptureTest, F12SavesIntoTheUserDataFolderWhenTheGamesFolderIsReadOnly) {
+  namespace fs = std::filesystem;
+  BuildScene();
+  harness->Step(1);
+  const fs::path root = fs::current_path();
+  const fs::path dir = fs::path(testing::TempDir()) / "f12-read-only";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  fs::remove_all(UserDataFolder());
+  // Read-only by its mode, which the game honours even for root.
+  fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+  fs::current_path(dir);
+  testing::internal::CaptureStdout();
+  harness->TapKey(VK_F12);
+  harness->Step(3);
+  const std::string out = testing::internal::GetCapturedStdout();
+  fs::current_path(root);
+  fs::permissions(dir, fs::perms::owner_all);
+  const std::string saved = UserDataFolder() + "/screenshot-1.png";
+  EXPECT_NE(out.find("Screenshot saved as " + saved), std::string::npos) << out;
+  EXPECT_TRUE(fs::exists(saved));
+  EXPECT_FALSE(fs::exists(dir / "screenshot-1.png"));
+  fs::remove_all(dir);
+  fs::remove_all(UserDataFolder());
 }
 
 }  // namespace

@@ -26,5 +26,6 @@ void portraitsPlayer1(Output& out);
 void portraitsPlayer2(Output& out);
 void levelButtons(Output& out);
 void controlLabels(Output& out);
+void desktopIcon(Output& out);
 
 }  // namespace art::recipes

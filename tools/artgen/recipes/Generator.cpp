@@ -34,6 +34,7 @@ const Recipe kRecipes[] = {
     recipes::hazards,
     recipes::props,
     recipes::countdown,
+    recipes::desktopIcon,
 };
 
 }  // namespace
