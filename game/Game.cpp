@@ -14,6 +14,7 @@
 #include "game/GameSystems.h"
 #include "game/SettingsKeeper.h"
 #include "game/WindowSettingsReader.h"
+#include "graphics/GraphicsState.h"
 #include "graphics/ImageInfoCache.h"
 #include "platform/InputState.h"
 #include "platform/MessageBox.h"
@@ -62,6 +63,7 @@ StartResult Game::Start() {
   engine_ = new Engine();
   engine_->random.Seed(options_.seed ? *options_.seed : std::random_device{}());
   if (options_.imageInfo) std::swap(SharedImageInfoCache(), *options_.imageInfo);
+  GraphicsRecord().drawEveryFrame = options_.drawEveryFrame;
   // The pads are probed before any system exists; the input record goes with the engine.
   OpenInputDevices();
   RegisterGameTypes();

@@ -31,4 +31,7 @@ struct GameOptions {
   /// one after another): the engine starts with it instead of decoding every image again, and
   /// gives back what it read when the game stops. The files are taken as unchanged meanwhile.
   ImageInfoCache* imageInfo = nullptr;
+  /// False: a window's frames are shaded only when read back (a capture, F12), for tests that
+  /// look at a few frames of many (GraphicsState::drawEveryFrame).
+  bool drawEveryFrame = true;
 };

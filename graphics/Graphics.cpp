@@ -315,7 +315,15 @@ void Graphics::DrawOverlays() {
 }
 
 void Graphics::Update(float dt) {
-  const bool drawing = GLReady();
+  // F12 saves the frame once per press; graphics reads the held key and keeps its own edge.
+  const bool down = CurrentInput().keys[VK_F12] != 0;
+  const bool screenshot = down && !screenshotKeyDown;
+  screenshotKeyDown = down;
+  const bool context = GLReady();
+  const bool drawing =
+      context && (GraphicsRecord().drawEveryFrame || FrameCapturePending() || screenshot);
+  // An unread frame takes the windowless path of every draw call.
+  if (context && !drawing) SetGLReady(false);
   if (drawing) {
     postProcessor.BeginFrame();
     glClearColor(0.2f, 0.5f, 0.8f, 1.0f);
@@ -333,16 +341,13 @@ void Graphics::Update(float dt) {
   DrawOverlays();
   DrawNotice();
   postProcessor.EndFrame();
+  if (context && !drawing) SetGLReady(true);
 
   int width = 0;
   int height = 0;
   if (window) SDL_GL_GetDrawableSize(window, &width, &height);
   if (FrameCapturePending()) FinishFrameCapture(width, height, drawing);
-
-  // F12 saves the frame once per press; graphics reads the held key and keeps its own edge.
-  const bool down = CurrentInput().keys[VK_F12] != 0;
-  if (down && !screenshotKeyDown) SaveScreenshot();
-  screenshotKeyDown = down;
+  if (screenshot) SaveScreenshot();
 }
 
 void Graphics::SaveScreenshot() {

@@ -23,6 +23,11 @@ struct GraphicsState {
   /// True once a context is current and its entry points are loaded. It belongs to the live
   /// context: reset the record only while no graphics system holds one.
   bool glReady = false;
+  /// False: with a context, a frame is shaded only when something reads it back (a capture, a
+  /// screenshot); the others run the same logic without a GL call, as without a context. Whole-game
+  /// tests draw this way: the software renderer's shading of frames no one looks at was most of
+  /// their time.
+  bool drawEveryFrame = true;
   /// The next sprite's id.
   int modelCount = 0;
   /// Filled at the end of the next drawn frame, then cleared.

@@ -35,6 +35,8 @@ GameOptions GameHarness::Options(Backend backend, const char* windowsJson) {
   options.seed = GameRandom::kDefaultSeed;
   options.windowsJson = windowsJson;
   options.persistentSettings = false;
+  // Only the frames a test captures are shaded; the rest run the same logic without GL calls.
+  options.drawEveryFrame = false;
   return options;
 }
 
