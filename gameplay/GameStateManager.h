@@ -138,6 +138,8 @@ class GameStateManager : public System {
   std::int32_t gridRow = 0;
   std::int32_t gridColumn = 0;
   std::uint8_t gridPressed = 0;
+  /// The level select takes a confirm press: the confirm input has been up since it opened.
+  std::uint8_t gridArmed = 1;
   std::uint8_t mouseMode = 0;
   std::uint8_t padSeen = 0;
   std::uint8_t navMode = 1;
