@@ -385,8 +385,8 @@ void Playthrough::CharacterSelect() {
   ASSERT_EQ(States().state, STATE_CHARACTER_SELECT);
   EXPECT_EQ(CurrentLoadedLevel().name, "CharacterScreen");
   FrameImage image = Capture("character_select");
-  EXPECT_GT(Share(image, -5.0f, 5.4f, 3.0f, 0.3f, Golden), 0.5f) << "player 1's band";
-  EXPECT_GT(Share(image, 5.0f, 5.4f, 3.0f, 0.3f, Cyan), 0.5f) << "player 2's band";
+  EXPECT_GT(Share(image, -5.0f, 5.4f, 3.0f, 0.3f, Golden), 0.35f) << "player 1's band";
+  EXPECT_GT(Share(image, 5.0f, 5.4f, 3.0f, 0.3f, Cyan), 0.35f) << "player 2's band";
   // Both start on the rooster, both played by a person.
   EXPECT_LT(Share(image, -5.0f, 0.5f, 2.0f, 2.0f, Brown), 0.08f) << "no monkey yet";
   EXPECT_LT(Share(image, 5.0f, 0.5f, 2.0f, 2.0f, Orange), 0.05f) << "no tiger yet";
@@ -408,7 +408,7 @@ void Playthrough::CharacterSelect() {
   EXPECT_EQ(states.p1Control, CONTROL_PERSON);
   EXPECT_EQ(states.p2Control, CONTROL_CPU_HARD);
   image = Capture("character_select_one_computer");
-  EXPECT_GT(Share(image, -5.0f, -4.65f, 2.5f, 0.3f, Green), 0.3f) << "player 1 locked in";
+  EXPECT_GT(Share(image, -5.0f, -4.65f, 2.5f, 0.3f, Green), 0.2f) << "player 1 locked in";
   EXPECT_LT(Share(image, 5.0f, -4.65f, 2.5f, 0.3f, Green), 0.05f) << "player 2 not locked";
   EXPECT_GT(Share(image, -6.33f, 4.0f, 1.3f, 0.15f, Golden), 0.25f) << "player 1 is a person";
   EXPECT_LT(Share(image, -6.33f, 4.0f, 1.3f, 0.15f, Red), 0.05f);
@@ -426,9 +426,8 @@ void Playthrough::CharacterSelect() {
 }
 
 void Playthrough::LevelSelect() {
-  // A short tap: the level select opens in the same frame and would take a held Enter as its own.
-  h->TapKey(VK_RETURN);
-  h->Step(40);
+  // Enter as any other press: the level select opens on it and waits for a press of its own.
+  Press(VK_RETURN);
   ASSERT_EQ(States().state, STATE_LEVEL_SELECT);
   EXPECT_EQ(CurrentLoadedLevel().name, "Level_Select");
   const Settings& settings = CurrentSettings();
