@@ -486,14 +486,12 @@ TEST_F(MenuFlow, AStartHeldOverFromTheCharacterScreenChoosesNoArena) {
   for (const auto& hold : holds) {
     SCOPED_TRACE(std::string(hold.padStart ? "Start" : "Enter") + " held " +
                  std::to_string(hold.frames) + " frames");
-    if (states().state != STATE_MAIN_MENU) {
-      SendBool toMenu(MSG_GOTO_MAIN_MENU, true);
-      h.engine().SendToSystem("GameStateManager", &toMenu);
-      ASSERT_GE(StepUntil(h, [&] { return states().state == STATE_MAIN_MENU; }, 60), 0);
-      ToMainMenu();
-      h.Step(30);
+    if (states().state == STATE_MAIN_MENU) {
+      ChooseRoot(0);
+    } else {
+      Message again(MSG_GOTO_CHARACTER_SELECT);
+      h.engine().SendToSystem("GameStateManager", &again);
     }
-    ChooseRoot(0);
     ASSERT_EQ(states().state, STATE_CHARACTER_SELECT);
     h.Step(60);
     h.TapKey(VK_SPACE);
