@@ -52,7 +52,8 @@ Rgb WorldPixel(const FrameImage& image, float x, float y) {
   const int py = static_cast<int>((y + 10.0f) / 20.0f * static_cast<float>(image.height));
   if (px < 0 || py < 0 || px >= image.width || py >= image.height) return {};
   const std::size_t row = static_cast<std::size_t>(image.height - 1 - py);
-  const std::size_t at = (row * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(px)) * 4;
+  const std::size_t at =
+      (row * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(px)) * 4;
   return {image.rgba[at], image.rgba[at + 1], image.rgba[at + 2]};
 }
 
@@ -251,7 +252,6 @@ class LoopGuard : public System {
   bool stopped = false;
 };
 
-const char* const kAnimals[4] = {"Rooster", "Monkey", "Sheep", "Tiger"};
 /// The animals the players choose: player 1 the monkey, player 2 the tiger.
 constexpr int kAnimal[2] = {1, 3};
 
@@ -459,7 +459,8 @@ void Playthrough::PlayMatch(int level, int& winner) {
   const InputSources& sources = h->engine().records.Get<InputSources>();
   for (int side = 0; side < 2; ++side) {
     ASSERT_NE(players[side], nullptr) << "player " << side + 1;
-    EXPECT_EQ(players[side]->type, kCharacterTypes[kAnimal[side]]) << kAnimals[kAnimal[side]];
+    EXPECT_EQ(players[side]->type, kCharacterTypes[kAnimal[side]])
+        << kCharacterFiles[kAnimal[side]];
     EXPECT_NE(dynamic_cast<CpuPlayer*>(sources.players[side]), nullptr)
         << "player " << side + 1 << " is played by the computer";
   }
@@ -527,9 +528,9 @@ void Playthrough::MatchEndPanel(const std::string& name, int winner) {
       << "the match-end panel comes up";
   h->Step(30);
   const int side = winner - 1;
-  const std::string animal = kAnimals[kAnimal[side]];
+  const std::string animal = kCharacterFiles[kAnimal[side]];
   for (int s = 0; s < 2; ++s) {
-    for (const char* a : kAnimals) {
+    for (const char* a : kCharacterFiles) {
       const std::string picture = "Winner" + std::to_string(s + 1) + a;
       EXPECT_EQ(Visible(Named(*h, picture)), s == side && animal == a) << picture;
     }
