@@ -81,6 +81,17 @@ void GameStateManager::ToggleLock(int player) {
   locked = !locked;
 }
 
+bool GameStateManager::TakePadPress(int player, GamepadButton button, std::uint8_t& taken,
+                                    bool open) {
+  if (!CurrentInput().pads[player].down[static_cast<int>(button)]) {
+    taken = 0;
+    return false;
+  }
+  if (taken || !open) return false;
+  taken = 1;
+  return true;
+}
+
 void GameStateManager::LockPlayer(int player, bool press) {
   if (!press) return;
   GameFlags& flags = CurrentGameFlags();
@@ -146,10 +157,13 @@ void GameStateManager::UpdateCharacterSelect(float dt) {
   if (!portraitsShown) portraitsShown = ShowPortraits() ? 1 : 0;
   // A lock key is taken only while the confirm gate is open: a press the gate would refuse
   // (the other player locked a moment ago) stays waiting and counts once the gate reopens.
+  // A pad's A does the same: it locks or unlocks once per press, however long it is held.
   const bool p1Key = !flags.confirmLatch && IsKeyTriggered(VK_SPACE);
-  LockPlayer(0, p1Key || input.pads[0].IsButtonPressedOnce(GamepadButton::A));
+  LockPlayer(0, p1Key ||
+                    TakePadPress(0, GamepadButton::A, padLockTaken[0], !flags.confirmLatch));
   const bool p2Key = !flags.confirmLatch && IsKeyTriggered(VK_SHIFT);
-  LockPlayer(1, p2Key || input.pads[1].IsButtonPressedOnce(GamepadButton::A));
+  LockPlayer(1, p2Key ||
+                    TakePadPress(1, GamepadButton::A, padLockTaken[1], !flags.confirmLatch));
   if (!p1Locked) BrowsePlayer(0);
   if (!p2Locked) BrowsePlayer(1);
   ReadControlSwitches();

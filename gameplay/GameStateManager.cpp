@@ -72,6 +72,7 @@ void GameStateManager::LoadScreen(std::int32_t id) {
       break;
     case 20:
       StartAtLastLevel();
+      gridArmed = 0;
       for (MenuList& row : levelGrid) row.Clear();
       LoadLevelFile("Level_Select");
       InitializeComponents();

@@ -30,6 +30,7 @@
 #include "gameplay/MenuList.h"
 
 class CpuPlayer;
+enum class GamepadButton : int;
 class GameObject;
 class PlayTestLevel;
 
@@ -114,6 +115,10 @@ class GameStateManager : public System {
   std::uint8_t p1RightHeld = 0;
   std::uint8_t p2LeftHeld = 0;
   std::uint8_t p2RightHeld = 0;
+  /// Each pad's A (lock) and Y (who plays) on the character screen: the press was taken and the
+  /// button has not been let go since, so a held button acts once, as a held key does.
+  std::uint8_t padLockTaken[2] = {0, 0};
+  std::uint8_t padSwitchTaken[2] = {0, 0};
   std::uint8_t startPressed = 0;
   /// The character screen's portraits show the cursors the screen started at.
   std::uint8_t portraitsShown = 1;
@@ -138,6 +143,8 @@ class GameStateManager : public System {
   std::int32_t gridRow = 0;
   std::int32_t gridColumn = 0;
   std::uint8_t gridPressed = 0;
+  /// The level select takes a confirm press: the confirm input has been up since it opened.
+  std::uint8_t gridArmed = 1;
   std::uint8_t mouseMode = 0;
   std::uint8_t padSeen = 0;
   std::uint8_t navMode = 1;
@@ -161,6 +168,10 @@ class GameStateManager : public System {
   void UpdateCharacterSelect(float dt);
   void BrowsePlayer(int player);
   void LockPlayer(int player, bool press);
+  /// A press of the player's pad button (down now, not taken since it went down); taken only
+  /// when open, so a press that comes while it may not act waits for it. taken is the button's
+  /// flag of padLockTaken or padSwitchTaken.
+  bool TakePadPress(int player, GamepadButton button, std::uint8_t& taken, bool open);
   void UpdateLevelSelect(float dt);
   void UpdateMatch(float dt);
   void RunCountdown(float dt);

@@ -1,7 +1,8 @@
 // The level select of the game state manager: a 2 x 2 grid of arena buttons (row 0 levels 1 and
 // 2, row 1 levels 3 and 4). A stick moves the selection only when pushed nearly straight along
 // an axis, so a diagonal push never moves it two ways at once. The highlight starts on the arena
-// chosen last, kept in the settings.
+// chosen last, kept in the settings; a confirm input held over from the character screen picks
+// nothing.
 #include "data/Settings.h"
 #include "gameplay/GameFlags.h"
 #include "gameplay/GameStateManager.h"
@@ -97,7 +98,11 @@ void GameStateManager::UpdateLevelSelect(float dt) {
     flags.navLatch = true;
   }
 
-  if (GridConfirmPressed()) {
+  // The Enter or Start that left the character screen may still be held when this screen
+  // opens: it started the choice, it does not make one. Only a press after the input was let go
+  // picks an arena.
+  if (!GridConfirmHeld()) gridArmed = 1;
+  if (gridArmed && GridConfirmPressed()) {
     if (!flags.confirmLatch) gridPressed = 1;
     flags.confirmLatch = true;
   }

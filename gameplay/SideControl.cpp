@@ -75,9 +75,10 @@ void GameStateManager::ShowControls() {
 }
 
 void GameStateManager::ReadControlSwitches() {
-  InputState& input = CurrentInput();
   for (int player = 0; player < 2; ++player) {
-    const bool pad = input.pads[player].IsButtonPressedOnce(GamepadButton::Y);
+    // One switch per press of Y, however long it is held (the pads report a held button anew
+    // every frame).
+    const bool pad = TakePadPress(player, GamepadButton::Y, padSwitchTaken[player], true);
     if (IsKeyTriggered(kControlKeys[player]) || pad) SwitchControl(player);
   }
 }

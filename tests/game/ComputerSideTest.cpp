@@ -119,6 +119,47 @@ TEST(ComputerSide, QPThePadsYAndAClickGoThroughAPersonAndTheThreeLevels) {
   EXPECT_EQ(States(h).state, STATE_CHARACTER_SELECT);
 }
 
+TEST(ComputerSide, APadsYOrAHeldActsOnceForItsSide) {
+  GameHarness h{Backend::kNull};
+  const int pads[2] = {h.AttachPad(), h.AttachPad()};
+  ToCharacterSelect(h);
+  h.Step(60);
+  // A quick press as a player makes it, and a long one past every gate of the screen.
+  for (const int frames : {6, 60}) {
+    SCOPED_TRACE(std::to_string(frames) + " frames");
+    for (int player = 0; player < 2; ++player) {
+      const std::int32_t before = ControlOf(h, player);
+      h.SetPadButton(pads[player], SDL_CONTROLLER_BUTTON_Y, true);
+      h.Step(frames);
+      h.SetPadButton(pads[player], SDL_CONTROLLER_BUTTON_Y, false);
+      h.Step(3);
+      EXPECT_EQ(ControlOf(h, player), (before + 1) % kSideControlCount)
+          << "player " << player + 1 << "'s Y: one step";
+    }
+  }
+  // Back to a person, then the lock: a press of A locks or unlocks once, however long it is
+  // held.
+  for (int player = 0; player < 2; ++player) {
+    while (ControlOf(h, player) != CONTROL_PERSON) States(h).SwitchControl(player);
+  }
+  for (int player = 0; player < 2; ++player) {
+    const std::uint8_t& locked = player == 0 ? States(h).p1Locked : States(h).p2Locked;
+    for (const int frames : {6, 120}) {
+      SCOPED_TRACE("A held " + std::to_string(frames) + " frames");
+      std::uint8_t shown = locked;
+      int changes = 0;
+      h.SetPadButton(pads[player], SDL_CONTROLLER_BUTTON_A, true);
+      for (int i = 0; i < frames + 60; ++i) {
+        if (i == frames) h.SetPadButton(pads[player], SDL_CONTROLLER_BUTTON_A, false);
+        h.Step();
+        changes += locked != shown ? 1 : 0;
+        shown = locked;
+      }
+      EXPECT_EQ(changes, 1) << "player " << player + 1 << "'s A: one lock or unlock";
+    }
+  }
+}
+
 TEST(ComputerSide, ACpuHardPlayerTwoPlaysAloneStopsWhilePausedAndStaysForARematch) {
   GameHarness h{Backend::kNull};
   ToCharacterSelect(h);

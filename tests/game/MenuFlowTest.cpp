@@ -474,6 +474,54 @@ TEST_F(MenuFlow, TheLevelSelectMovesByKeysAndByAStickPushedStraight) {
   EXPECT_EQ(sound->Count(MSG_PLAY_WINTER_MUSIC), 1);
 }
 
+TEST_F(MenuFlow, AStartHeldOverFromTheCharacterScreenChoosesNoArena) {
+  const int pad = h.AttachPad();
+  ToMainMenu();
+  // Enter or the pad's Start, let go after a quick press or after longer than the level
+  // select's confirm gate: the level select opens and waits for a press of its own.
+  const struct {
+    bool padStart;
+    int frames;
+  } holds[] = {{false, 6}, {false, 40}, {true, 40}};
+  for (const auto& hold : holds) {
+    SCOPED_TRACE(std::string(hold.padStart ? "Start" : "Enter") + " held " +
+                 std::to_string(hold.frames) + " frames");
+    if (states().state == STATE_MAIN_MENU) {
+      ChooseRoot(0);
+    } else {
+      Message again(MSG_GOTO_CHARACTER_SELECT);
+      h.engine().SendToSystem("GameStateManager", &again);
+    }
+    ASSERT_EQ(states().state, STATE_CHARACTER_SELECT);
+    h.Step(60);
+    h.TapKey(VK_SPACE);
+    h.Step(60);
+    h.TapKey(VK_SHIFT);
+    h.Step(60);
+    ASSERT_TRUE(states().p1Locked && states().p2Locked);
+    if (hold.padStart) {
+      h.SetPadButton(pad, SDL_CONTROLLER_BUTTON_START, true);
+    } else {
+      h.PressKey(VK_RETURN);
+    }
+    h.Step(hold.frames);
+    if (hold.padStart) {
+      h.SetPadButton(pad, SDL_CONTROLLER_BUTTON_START, false);
+    } else {
+      h.ReleaseKey(VK_RETURN);
+    }
+    h.Step(60);
+    ASSERT_EQ(states().state, STATE_LEVEL_SELECT) << "an arena was chosen for the players";
+    EXPECT_EQ(states().gridPressed, 0);
+  }
+  // A press of its own picks the highlighted arena.
+  h.PressKey(VK_RETURN);
+  ASSERT_GE(StepUntil(h, [&] { return states().gridPressed != 0; }, 60), 0);
+  h.ReleaseKey(VK_RETURN);
+  ASSERT_GE(StepUntil(h, [&] { return states().state == STATE_MATCH; }, 60), 0);
+  EXPECT_EQ(CurrentGameFlags().selectedLevel, 1);
+}
+
 TEST_F(MenuFlow, EscapeShowsThePauseItemsAndResumeHidesThem) {
   ToMainMenu();
   ToMatch(1);
