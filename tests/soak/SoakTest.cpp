@@ -1,0 +1,189 @@
+// The long run: computer players play match after match by the menus' own route (the character
+// screen, the level select, the match-end panel's rematch, next level and main menu) on every
+// arena with every animal, first on the null back end and then drawn in a window, and the memory
+// the game holds must stop growing once it has seen everything once. Each test runs in a process
+// of its own (CTest runs every test alone), so one phase's memory is not the other's.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "soak/MemoryUse.h"
+#include "soak/SoakDriver.h"
+#include "soak/SoakLength.h"
+#include "support/GameHarness.h"
+
+namespace {
+
+/// What the memory may grow by after the warm-up.
+constexpr double kMostGrowthMb = 2.0;
+
+/// A window smaller than the game's own: drawing is most of a drawn frame's time, and the soak is
+/// after what accumulates, which a smaller frame shows as well.
+constexpr const char* kSmallWindow =
+    R"({"Width": 640, "Height": 360, "Windows Title": "Critter Arena", "Screen Mode": 0,
+        "Anti-aliasing": 0})";
+
+/// Hands standard output to a sink that counts its lines by their shape (digits left out): over a
+/// long run the game's own notes (where the health cross went, the power-up pattern) would fill
+/// the log, while a complaint among them must still be seen.
+class CountedOutput {
+ public:
+  CountedOutput() : saved_(std::cout.rdbuf(sink_.rdbuf())) {}
+  ~CountedOutput() { std::cout.rdbuf(saved_); }
+  CountedOutput(const CountedOutput&) = delete;
+  CountedOutput& operator=(const CountedOutput&) = delete;
+
+  /// Counts what was written since the last call and empties the sink.
+  void Take() {
+    std::istringstream text(sink_.str());
+    sink_.str({});
+    std::string line;
+    while (std::getline(text, line)) {
+      // Each number (sign, digits, decimal point) becomes one '#'.
+      std::string shape;
+      for (std::size_t i = 0; i < line.size(); ++i) {
+        const auto digit = [&](std::size_t at) {
+          return at < line.size() && line[at] >= '0' && line[at] <= '9';
+        };
+        const bool number = digit(i) || ((line[i] == '-' || line[i] == '.') && digit(i + 1));
+        if (!number) {
+          shape += line[i];
+        } else if (shape.empty() || shape.back() != '#') {
+          shape += '#';
+        }
+      }
+      // A few dozen shapes are plenty; past that, one more count of the rest.
+      if (shapes_.size() < kMostShapes || shapes_.count(shape)) {
+        ++shapes_[shape];
+      } else {
+        ++others_;
+      }
+    }
+  }
+
+  /// Every shape with its count, one line each, after prefix.
+  void Print(const char* prefix) {
+    Take();
+    for (const auto& [shape, count] : shapes_) {
+      std::printf("%s: the game wrote %ld x \"%s\"\n", prefix, count, shape.c_str());
+    }
+    if (others_) std::printf("%s: and %ld lines of other kinds\n", prefix, others_);
+  }
+
+ private:
+  static constexpr std::size_t kMostShapes = 40;
+  std::ostringstream sink_;
+  std::streambuf* saved_;
+  std::map<std::string, long> shapes_;
+  long others_ = 0;
+};
+
+struct Phase {
+  const char* name;
+  Backend backend;
+  long frames;
+  long warmUp;
+  /// Rounds that end at the next hit: a drawn frame costs many headless ones, and the drawn run
+  /// is after what each arena, screen and match start leaves behind.
+  bool quickRounds;
+};
+
+void Soak(const Phase& phase) {
+  const SoakLength& length = TheSoakLength();
+  GameOptions options = GameHarness::Options(
+      phase.backend, phase.backend == Backend::kWindow ? kSmallWindow : nullptr);
+  GameHarness h{options};
+  CountedOutput output;
+  MemoryReading start{};
+  MemoryReading warm{};
+  MemoryReading peak{};
+  long warmedAt = 0;
+  std::vector<double> track;
+  SoakDriver driver(h, phase.quickRounds, [&](const SoakDriver& d) {
+    const long frames = d.frames();
+    if (frames == 1) start = ReadMemory();
+    // Warm once everything has been loaded and drawn at least once.
+    if (!warmedAt && frames >= phase.warmUp && d.SeenEverything()) {
+      warm = ReadMemory();
+      peak = warm;
+      warmedAt = frames;
+    }
+    // A look every thousand frames after the warm-up, for the highest figure and the track.
+    if (warmedAt && frames % 1000 == 0) {
+      const MemoryReading now = ReadMemory();
+      if (CheckedMegabytes(now) > CheckedMegabytes(peak)) peak = now;
+      track.push_back(CheckedMegabytes(now));
+    }
+    if (frames % 4096 == 0) output.Take();
+  });
+  try {
+    driver.PlayFor(phase.frames);
+  } catch (const std::exception& fault) {
+    ADD_FAILURE() << phase.name << ": " << fault.what();
+  }
+  const MemoryReading end = ReadMemory();
+  if (warmedAt && CheckedMegabytes(end) > CheckedMegabytes(peak)) peak = end;
+
+  std::printf("%s: %ld frames, %d matches (%d rematches, %d next levels, %d to the main menu, %d "
+              "left unfinished); matches per arena %d %d %d %d, per animal %d %d %d %d\n",
+              phase.name, driver.frames(), driver.matches(), driver.rematches(),
+              driver.nextLevels(), driver.mainMenus(), driver.abandoned(), driver.arenaMatches(0),
+              driver.arenaMatches(1), driver.arenaMatches(2), driver.arenaMatches(3),
+              driver.animalMatches(0), driver.animalMatches(1), driver.animalMatches(2),
+              driver.animalMatches(3));
+  output.Print(phase.name);
+  std::printf("%s: resident size %.1f MB at the first frame, %.1f MB after the warm-up of %ld "
+              "frames, %.1f MB at the end\n",
+              phase.name, start.residentMb, warm.residentMb, warmedAt, end.residentMb);
+  if (warm.liveHeapMb > 0.0) {
+    std::printf("%s: live heap %.2f MB at the first frame, %.2f MB after the warm-up, %.2f MB "
+                "at the end\n",
+                phase.name, start.liveHeapMb, warm.liveHeapMb, end.liveHeapMb);
+  }
+  const double growth = CheckedMegabytes(end) - CheckedMegabytes(warm);
+  const double highest = CheckedMegabytes(peak) - CheckedMegabytes(warm);
+  std::printf("%s: the %s grew by %.2f MB after the warm-up (%.2f MB at its highest)\n",
+              phase.name, CheckedMeasure().c_str(), growth, highest);
+  // Twenty figures at most, evenly spread.
+  std::string line;
+  const std::size_t stride = track.size() / 20 + 1;
+  for (std::size_t i = 0; i < track.size(); i += stride) {
+    char figure[32];
+    std::snprintf(figure, sizeof figure, " %.2f", track[i]);
+    line += figure;
+  }
+  std::printf("%s: the %s every %zu000 frames after the warm-up (MB):%s\n", phase.name,
+              CheckedMeasure().c_str(), stride, line.c_str());
+  std::fflush(stdout);
+
+  ASSERT_GT(warmedAt, 0) << "the run ended before its warm-up had played every arena and animal";
+  EXPECT_LT(warmedAt, driver.frames()) << "nothing measured after the warm-up";
+  EXPECT_LT(growth, kMostGrowthMb) << "the " << CheckedMeasure() << " grew after the warm-up";
+  EXPECT_LT(highest, kMostGrowthMb) << "the " << CheckedMeasure() << " rose after the warm-up";
+  if (!length.full || phase.backend != Backend::kNull) return;
+  // The headless run at its default length or longer has been everywhere.
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_GT(driver.arenaMatches(i), 0) << "arena " << i + 1;
+    EXPECT_GT(driver.animalMatches(i), 0) << "animal " << i;
+  }
+  EXPECT_GT(driver.rematches(), 0);
+  EXPECT_GT(driver.nextLevels(), 0);
+  EXPECT_GT(driver.mainMenus(), 0);
+}
+
+TEST(Soak, HeadlessMatchesRematchesAndLevelChangesRunWithoutTheMemoryGrowing) {
+  const SoakLength& length = TheSoakLength();
+  Soak({"headless", Backend::kNull, length.headless, length.headlessWarmUp, false});
+}
+
+TEST(Soak, DrawnMatchesRunWithoutTheMemoryGrowing) {
+  const SoakLength& length = TheSoakLength();
+  Soak({"drawn", Backend::kWindow, length.drawn, length.drawnWarmUp, true});
+}
+
+}  // namespace
