@@ -33,9 +33,7 @@ std::int32_t ControlFor(CpuLevel level) {
 
 }  // namespace
 
-SoakDriver::SoakDriver(GameHarness& h, bool quickRounds,
-                       std::function<void(const SoakDriver&)> afterFrame)
-    : h_(h), quickRounds_(quickRounds), afterFrame_(std::move(afterFrame)) {}
+SoakDriver::SoakDriver(GameHarness& h, bool quickRounds) : h_(h), quickRounds_(quickRounds) {}
 
 bool SoakDriver::SeenEverything() const {
   for (int i = 0; i < 4; ++i) {
@@ -48,7 +46,7 @@ void SoakDriver::Step(int n) {
   for (int i = 0; i < n; ++i) {
     h_.Step();
     ++frames_;
-    if (afterFrame_) afterFrame_(*this);
+    if (eachFrame_) eachFrame_(*this);
   }
 }
 
@@ -88,31 +86,32 @@ void SoakDriver::Confirm(int screen) {
 
 void SoakDriver::PlayFor(long frames) {
   limit_ = frames;
-  if (!atMainMenu_) {
-    WaitFor([&] { return States().mainRootItems.size() == 4; }, 600, "main menu");
-    atMainMenu_ = true;
-  }
+  if (frames_ == 0) ArriveAtMainMenu();
   while (!Done()) PlayLeg(leg_++);
 }
 
 void SoakDriver::PlayLeg(int leg) {
-  // Every leg plays on all four arenas; every animal plays within two legs and on either side
-  // within four; the computer levels go round, and every third leg plays matches in rounds.
+  // Two legs in a row play every arena and every animal; each animal plays on either side within four,
+  // the computer levels go round, and every fourth leg starts with a match in rounds.
   const int animals[2] = {leg % 4, (leg + 2) % 4};
   const CpuLevel levels[2] = {kLevels[leg % 3], kLevels[(leg + 2) % 3]};
-  CurrentSettings().roundsToWin = leg % 3 == 2 ? 3 : 1;
+  CurrentSettings().roundsToWin = leg % 4 == 3 ? 3 : 1;
   ToCharacterSelect();
   ChooseSide(0, animals[0], levels[0]);
   ChooseSide(1, animals[1], levels[1]);
   Step(30);
   Tap(VK_RETURN, 0);
   WaitFor([&] { return States().state == STATE_LEVEL_SELECT; }, 60, "level select");
-  ChooseArena(leg % 4 + 1);
+  // Each pair of legs starts on two arenas the other's does not reach; the start goes round.
+  ChooseArena((2 * leg + leg / 2) % 4 + 1);
 
-  // The next arena three times, a rematch, then the main menu.
-  for (int type : {25, 25, 25, 14, 15}) {
+  // The next arena, a rematch, then the main menu. A leg in rounds plays its first match so and
+  // the rest as single fights, as when the players change the option during a match: rounds
+  // take several times the frames of a single fight.
+  for (int type : {25, 14, 15}) {
     PlayMatch();
     if (Done() || atMainMenu_) return;
+    CurrentSettings().roundsToWin = 1;
     ChooseOnPanel(type);
     if (atMainMenu_) return;
   }
@@ -222,9 +221,7 @@ void SoakDriver::ChooseOnPanel(int type) {
     MoveTo(states.pauseConfirmIndex, IndexOf(states.pauseConfirmItems, COMPONENT_PAUSE_MENU, 10),
            VK_LEFT, "Yes");
     Confirm(MENU_CONFIRM);
-    WaitFor([&] { return states.state == STATE_MAIN_MENU && states.mainRootItems.size() == 4; },
-            60, "main menu");
-    atMainMenu_ = true;
+    ArriveAtMainMenu();
     return;
   }
   WaitFor([] { return CurrentGameFlags().countdownActive; }, 10, "countdown after " +
@@ -248,7 +245,14 @@ void SoakDriver::LeaveByPauseMenu() {
   MoveTo(states.pauseConfirmIndex, IndexOf(states.pauseConfirmItems, COMPONENT_PAUSE_MENU, 10),
          VK_LEFT, "Yes");
   Confirm(MENU_CONFIRM);
-  WaitFor([&] { return states.state == STATE_MAIN_MENU && states.mainRootItems.size() == 4; }, 60,
-          "main menu");
+  ArriveAtMainMenu();
+}
+
+void SoakDriver::ArriveAtMainMenu() {
+  // At start-up the opening picture shows first.
+  WaitFor([&] { return States().state == STATE_MAIN_MENU && States().mainRootItems.size() == 4; },
+          frames_ == 0 ? 600 : 60, "main menu");
   atMainMenu_ = true;
+  Step(30);
+  if (mainMenu_) mainMenu_(*this);
 }

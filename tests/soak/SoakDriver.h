@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "gameplay/CpuPlayer.h"
 
@@ -17,8 +18,16 @@ class GameStateManager;
 
 class SoakDriver {
  public:
-  /// afterFrame is called after every frame.
-  SoakDriver(GameHarness& h, bool quickRounds, std::function<void(const SoakDriver&)> afterFrame);
+  using Watch = std::function<void(const SoakDriver&)>;
+
+  SoakDriver(GameHarness& h, bool quickRounds);
+
+  /// Called after every frame.
+  void OnEachFrame(Watch watch) { eachFrame_ = std::move(watch); }
+  /// Called on every arrival at the main menu, the first at start-up included, once the menu
+  /// has settled: the one screen the route comes back to again and again, with nothing of a
+  /// match left in the world.
+  void OnMainMenu(Watch watch) { mainMenu_ = std::move(watch); }
 
   /// Plays on until at least frames frames have run (it stops within a frame or two of it).
   void PlayFor(long frames);
@@ -61,10 +70,13 @@ class SoakDriver {
   /// The panel's item of that type (rematch 14, next level 25, main menu 15).
   void ChooseOnPanel(int type);
   void LeaveByPauseMenu();
+  /// Waits for the main menu's items and tells the watch.
+  void ArriveAtMainMenu();
 
   GameHarness& h_;
   bool quickRounds_;
-  std::function<void(const SoakDriver&)> afterFrame_;
+  Watch eachFrame_;
+  Watch mainMenu_;
   long frames_ = 0;
   long limit_ = 0;
   int leg_ = 0;

@@ -1,9 +1,9 @@
 #pragma once
 // How long the soak plays: CRITTER_SOAK_FRAMES frames headless and CRITTER_SOAK_DRAWN_FRAMES
 // drawn in a window (100000 and 10000 for the full run by hand). Without them the soak runs a
-// bounded length that keeps the program within about a minute in an optimised build. Memory is
-// measured after a warm-up: at least 10000 frames headless (half the run when it is shorter) and
-// a fifth of the drawn run, and in both until every arena and every animal has played a match.
+// bounded length that keeps the program within about a minute in an optimised build. The warm-up
+// before the memory counts runs at least 10000 frames headless (half the run when it is shorter)
+// and a fifth of the drawn run, and in both until every arena and every animal has played.
 struct SoakLength {
   long headless = 0;
   long headlessWarmUp = 0;
@@ -15,7 +15,7 @@ struct SoakLength {
 };
 
 constexpr long kDefaultHeadlessFrames = 30000;
-constexpr long kDefaultDrawnFrames = 6000;
+constexpr long kDefaultDrawnFrames = 8000;
 
 /// The length, read from the environment once and printed the first time.
 const SoakLength& TheSoakLength();

@@ -1,10 +1,12 @@
 // The long run: computer players play match after match by the menus' own route (the character
 // screen, the level select, the match-end panel's rematch, next level and main menu) on every
 // arena with every animal, first on the null back end and then drawn in a window, and the memory
-// the game holds must stop growing once it has seen everything once. Each test runs in a process
-// of its own (CTest runs every test alone), so one phase's memory is not the other's.
+// the game holds, read at each visit of the main menu, must stop growing once it has seen
+// everything once. Each test runs in a process of its own (CTest runs every test alone), so one
+// phase's memory is not the other's.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <map>
@@ -93,33 +95,53 @@ struct Phase {
   bool quickRounds;
 };
 
+/// A reading of the memory at a frame.
+struct Sample {
+  long frame = 0;
+  MemoryReading memory;
+};
+
+/// Up to twenty "frame: figure" pairs, evenly spread, the last always among them.
+std::string Track(const std::vector<Sample>& samples) {
+  std::string line;
+  const std::size_t stride = samples.size() / 20 + 1;
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    if (i % stride != 0 && i + 1 != samples.size()) continue;
+    char figure[48];
+    std::snprintf(figure, sizeof figure, " %ld: %.2f", samples[i].frame,
+                  CheckedMegabytes(samples[i].memory));
+    line += figure;
+  }
+  return line;
+}
+
 void Soak(const Phase& phase) {
   const SoakLength& length = TheSoakLength();
   GameOptions options = GameHarness::Options(
       phase.backend, phase.backend == Backend::kWindow ? kSmallWindow : nullptr);
   GameHarness h{options};
   CountedOutput output;
-  MemoryReading start{};
-  MemoryReading warm{};
-  MemoryReading peak{};
-  long warmedAt = 0;
-  std::vector<double> track;
-  SoakDriver driver(h, phase.quickRounds, [&](const SoakDriver& d) {
-    const long frames = d.frames();
-    if (frames == 1) start = ReadMemory();
-    // Warm once everything has been loaded and drawn at least once.
-    if (!warmedAt && frames >= phase.warmUp && d.SeenEverything()) {
-      warm = ReadMemory();
-      peak = warm;
-      warmedAt = frames;
+  SoakDriver driver(h, phase.quickRounds);
+  // The memory is compared at the same place each time, the main menu: elsewhere it rises and
+  // falls with what the screen holds (one arena has more objects than another, a match in
+  // flight more than its countdown). The warm-up ends at the first visit once the warm-up's
+  // frames have run and every arena and animal has been loaded and played.
+  std::vector<Sample> menus;
+  std::size_t warm = 0;
+  bool warmed = false;
+  double highestResident = 0.0;
+  driver.OnMainMenu([&](const SoakDriver& d) {
+    menus.push_back({d.frames(), ReadMemory()});
+    if (!warmed && d.frames() >= phase.warmUp && d.SeenEverything()) {
+      warm = menus.size() - 1;
+      warmed = true;
     }
-    // A look every thousand frames after the warm-up, for the highest figure and the track.
-    if (warmedAt && frames % 1000 == 0) {
-      const MemoryReading now = ReadMemory();
-      if (CheckedMegabytes(now) > CheckedMegabytes(peak)) peak = now;
-      track.push_back(CheckedMegabytes(now));
+  });
+  driver.OnEachFrame([&](const SoakDriver& d) {
+    if (warmed && d.frames() % 1000 == 0) {
+      highestResident = std::max(highestResident, ReadMemory().residentMb);
     }
-    if (frames % 4096 == 0) output.Take();
+    if (d.frames() % 4096 == 0) output.Take();
   });
   try {
     driver.PlayFor(phase.frames);
@@ -127,7 +149,6 @@ void Soak(const Phase& phase) {
     ADD_FAILURE() << phase.name << ": " << fault.what();
   }
   const MemoryReading end = ReadMemory();
-  if (warmedAt && CheckedMegabytes(end) > CheckedMegabytes(peak)) peak = end;
 
   std::printf("%s: %ld frames, %d matches (%d rematches, %d next levels, %d to the main menu, %d "
               "left unfinished); matches per arena %d %d %d %d, per animal %d %d %d %d\n",
@@ -137,34 +158,29 @@ void Soak(const Phase& phase) {
               driver.animalMatches(0), driver.animalMatches(1), driver.animalMatches(2),
               driver.animalMatches(3));
   output.Print(phase.name);
-  std::printf("%s: resident size %.1f MB at the first frame, %.1f MB after the warm-up of %ld "
-              "frames, %.1f MB at the end\n",
-              phase.name, start.residentMb, warm.residentMb, warmedAt, end.residentMb);
-  if (warm.liveHeapMb > 0.0) {
-    std::printf("%s: live heap %.2f MB at the first frame, %.2f MB after the warm-up, %.2f MB "
-                "at the end\n",
-                phase.name, start.liveHeapMb, warm.liveHeapMb, end.liveHeapMb);
+  std::printf("%s: the %s at each visit of the main menu (frame: MB):%s\n", phase.name,
+              CheckedMeasure().c_str(), Track(menus).c_str());
+  ASSERT_TRUE(warmed) << "no visit of the main menu after the warm-up";
+  ASSERT_GT(menus.size(), warm + 1) << "no visit of the main menu after the warm-up's";
+  const MemoryReading& before = menus[warm].memory;
+  double growth = 0.0;
+  for (std::size_t i = warm + 1; i < menus.size(); ++i) {
+    growth = std::max(growth, CheckedMegabytes(menus[i].memory) - CheckedMegabytes(before));
   }
-  const double growth = CheckedMegabytes(end) - CheckedMegabytes(warm);
-  const double highest = CheckedMegabytes(peak) - CheckedMegabytes(warm);
-  std::printf("%s: the %s grew by %.2f MB after the warm-up (%.2f MB at its highest)\n",
-              phase.name, CheckedMeasure().c_str(), growth, highest);
-  // Twenty figures at most, evenly spread.
-  std::string line;
-  const std::size_t stride = track.size() / 20 + 1;
-  for (std::size_t i = 0; i < track.size(); i += stride) {
-    char figure[32];
-    std::snprintf(figure, sizeof figure, " %.2f", track[i]);
-    line += figure;
+  std::printf("%s: resident size %.1f MB at start-up, %.1f MB at the warm-up's end (frame %ld), "
+              "%.1f MB at its highest after it, %.1f MB at the end\n",
+              phase.name, menus.front().memory.residentMb, before.residentMb, menus[warm].frame,
+              std::max(highestResident, end.residentMb), end.residentMb);
+  if (before.liveHeapMb > 0.0) {
+    std::printf("%s: live heap %.2f MB at start-up, %.2f MB at the warm-up's end, %.2f MB at the "
+                "end\n",
+                phase.name, menus.front().memory.liveHeapMb, before.liveHeapMb, end.liveHeapMb);
   }
-  std::printf("%s: the %s every %zu000 frames after the warm-up (MB):%s\n", phase.name,
-              CheckedMeasure().c_str(), stride, line.c_str());
+  std::printf("%s: the %s grew by %.2f MB at most over %zu later visits of the main menu\n",
+              phase.name, CheckedMeasure().c_str(), growth, menus.size() - warm - 1);
   std::fflush(stdout);
-
-  ASSERT_GT(warmedAt, 0) << "the run ended before its warm-up had played every arena and animal";
-  EXPECT_LT(warmedAt, driver.frames()) << "nothing measured after the warm-up";
   EXPECT_LT(growth, kMostGrowthMb) << "the " << CheckedMeasure() << " grew after the warm-up";
-  EXPECT_LT(highest, kMostGrowthMb) << "the " << CheckedMeasure() << " rose after the warm-up";
+
   if (!length.full || phase.backend != Backend::kNull) return;
   // The headless run at its default length or longer has been everywhere.
   for (int i = 0; i < 4; ++i) {
