@@ -27,8 +27,8 @@ MemoryReading ReadMemory() {
   long pages = 0;
   long resident = 0;
   if (statm >> pages >> resident) {
-    reading.residentMb = static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) /
-                         kMegabyte;
+    reading.residentMb =
+        static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMegabyte;
   }
 #ifdef SOAK_HEAP_COUNTED
   reading.liveHeapMb = static_cast<double>(__sanitizer_get_current_allocated_bytes()) / kMegabyte;

@@ -55,9 +55,12 @@ GameStateManager& SoakDriver::States() { return flow::States(h_); }
 void SoakDriver::WaitFor(const std::function<bool()>& done, int limit, const std::string& what) {
   for (int i = 0; i < limit && !done(); ++i) Step();
   if (!done()) {
-    throw std::runtime_error("no " + what + " within " + std::to_string(limit) +
-                             " frames (at frame " + std::to_string(frames_) + ")");
+    Fail("no " + what + " within " + std::to_string(limit) + " frames");
   }
+}
+
+void SoakDriver::Fail(const std::string& what) const {
+  throw std::runtime_error(what + " (at frame " + std::to_string(frames_) + ")");
 }
 
 void SoakDriver::Tap(int vk, int settle) {
@@ -66,13 +69,11 @@ void SoakDriver::Tap(int vk, int settle) {
 }
 
 void SoakDriver::MoveTo(const std::int32_t& index, int target, int key, const std::string& what) {
-  if (target < 0) throw std::runtime_error("no item " + what + " (at frame " +
-                                           std::to_string(frames_) + ")");
+  if (target < 0) Fail("no item " + what);
   // The highlight moves once per gate (0.3 s at most); half a second between taps is enough.
   for (int i = 0; i < 8 && index != target; ++i) Tap(key, 30);
   if (index != target) {
-    throw std::runtime_error("the highlight did not reach " + what + " (at frame " +
-                             std::to_string(frames_) + ")");
+    Fail("the highlight did not reach " + what);
   }
 }
 
@@ -91,8 +92,8 @@ void SoakDriver::PlayFor(long frames) {
 }
 
 void SoakDriver::PlayLeg(int leg) {
-  // Two legs in a row play every arena and every animal; each animal plays on either side within four,
-  // the computer levels go round, and every fourth leg starts with a match in rounds.
+  // Two legs in a row play every arena and every animal; each animal plays on either side within
+  // four legs, the computer levels go round, and every fourth leg starts with a match in rounds.
   const int animals[2] = {leg % 4, (leg + 2) % 4};
   const CpuLevel levels[2] = {kLevels[leg % 3], kLevels[(leg + 2) % 3]};
   CurrentSettings().roundsToWin = leg % 4 == 3 ? 3 : 1;
@@ -105,9 +106,9 @@ void SoakDriver::PlayLeg(int leg) {
   // Each pair of legs starts on two arenas the other's does not reach; the start goes round.
   ChooseArena((2 * leg + leg / 2) % 4 + 1);
 
-  // The next arena, a rematch, then the main menu. A leg in rounds plays its first match so and
-  // the rest as single fights, as when the players change the option during a match: rounds
-  // take several times the frames of a single fight.
+  // The next arena, a rematch, then the main menu. Only a leg's first match is played in rounds
+  // (they take several times the frames of a single fight): the option is set back during it,
+  // as players may, and counts from the next match on.
   for (int type : {25, 14, 15}) {
     PlayMatch();
     if (Done() || atMainMenu_) return;
@@ -120,16 +121,15 @@ void SoakDriver::PlayLeg(int leg) {
 void SoakDriver::PlayMatch() {
   WaitFor([] { return !CurrentGameFlags().countdownActive; }, 600, "end of the countdown");
   const int level = CurrentGameFlags().selectedLevel;
-  if (level < 1 || level > 4) throw std::runtime_error("a match on no arena");
+  if (level < 1 || level > 4) Fail("a match on no arena");
   ++matches_;
   ++arenaMatches_[level - 1];
   const std::vector<Player*> players = flow::Players(h_);
   const int cursors[2] = {Wrap(States().p1Cursor), Wrap(States().p2Cursor)};
   for (int side = 0; side < 2; ++side) {
     if (!players[side] || players[side]->name != kCharacterFiles[cursors[side]]) {
-      throw std::runtime_error("player " + std::to_string(side + 1) + " is not the " +
-                               kCharacterFiles[cursors[side]] + " chosen (at frame " +
-                               std::to_string(frames_) + ")");
+      Fail("player " + std::to_string(side + 1) + " is not the " +
+           kCharacterFiles[cursors[side]] + " chosen");
     }
     ++animalMatches_[cursors[side]];
   }
@@ -145,8 +145,9 @@ void SoakDriver::PlayMatch() {
     if (quickRounds_) ShortenRound();
     Step();
   }
-  WaitFor([&] { return States().menuScreen == MENU_MATCH_END && States().matchEndItems.size() == 3; },
-          600, "match-end panel");
+  WaitFor(
+      [&] { return States().menuScreen == MENU_MATCH_END && States().matchEndItems.size() == 3; },
+      600, "match-end panel");
 }
 
 void SoakDriver::ShortenRound() {
@@ -181,9 +182,8 @@ void SoakDriver::ChooseSide(int player, int animal, CpuLevel level) {
   const int want = ControlFor(level);
   for (int i = 0; i < 4 && control != want; ++i) Tap(player == 0 ? 'Q' : 'P', 10);
   if (Wrap(cursor) != animal || control != want) {
-    throw std::runtime_error("player " + std::to_string(player + 1) + " could not take the " +
-                             kCharacterFiles[animal] + " at " + CpuLevelName(level) +
-                             " (at frame " + std::to_string(frames_) + ")");
+    Fail("player " + std::to_string(player + 1) + " could not take the " +
+         kCharacterFiles[animal] + " at " + CpuLevelName(level));
   }
 }
 
@@ -196,15 +196,15 @@ void SoakDriver::ChooseArena(int level) {
   for (int i = 0; i < 3 && states.gridColumn != column; ++i) Tap(VK_RIGHT, 30);
   for (int i = 0; i < 3 && states.gridRow != row; ++i) Tap(VK_DOWN, 30);
   if (states.gridRow != row || states.gridColumn != column) {
-    throw std::runtime_error("the level select did not reach arena " + std::to_string(level));
+    Fail("the level select did not reach arena " + std::to_string(level));
   }
   h_.PressKey(VK_RETURN);
   WaitFor([&] { return states.gridPressed != 0; }, 60, "press on the arena");
   h_.ReleaseKey(VK_RETURN);
   WaitFor([&] { return states.state == STATE_MATCH; }, 60, "match");
   if (CurrentGameFlags().selectedLevel != level) {
-    throw std::runtime_error("arena " + std::to_string(CurrentGameFlags().selectedLevel) +
-                             " started instead of " + std::to_string(level));
+    Fail("arena " + std::to_string(CurrentGameFlags().selectedLevel) + " started instead of " +
+         std::to_string(level));
   }
 }
 
@@ -217,20 +217,19 @@ void SoakDriver::ChooseOnPanel(int type) {
   Confirm(MENU_MATCH_END);
   if (type == 15) {
     ++mainMenus_;
-    if (states.menuScreen != MENU_CONFIRM) throw std::runtime_error("Main Menu did not ask first");
+    if (states.menuScreen != MENU_CONFIRM) Fail("Main Menu did not ask first");
     MoveTo(states.pauseConfirmIndex, IndexOf(states.pauseConfirmItems, COMPONENT_PAUSE_MENU, 10),
            VK_LEFT, "Yes");
     Confirm(MENU_CONFIRM);
     ArriveAtMainMenu();
     return;
   }
-  WaitFor([] { return CurrentGameFlags().countdownActive; }, 10, "countdown after " +
-                                                                     std::string(name));
+  WaitFor([] { return CurrentGameFlags().countdownActive; }, 10,
+          "countdown after " + std::string(name));
   const int expected = type == 14 ? level : level % 4 + 1;
   if (CurrentGameFlags().selectedLevel != expected) {
-    throw std::runtime_error(std::string(name) + " started arena " +
-                             std::to_string(CurrentGameFlags().selectedLevel) + ", not " +
-                             std::to_string(expected));
+    Fail(std::string(name) + " started arena " +
+         std::to_string(CurrentGameFlags().selectedLevel) + ", not " + std::to_string(expected));
   }
   ++(type == 14 ? rematches_ : nextLevels_);
 }
@@ -238,7 +237,7 @@ void SoakDriver::ChooseOnPanel(int type) {
 void SoakDriver::LeaveByPauseMenu() {
   GameStateManager& states = States();
   Tap(VK_ESCAPE, 2);
-  if (!states.paused) throw std::runtime_error("Escape did not pause the stuck match");
+  if (!states.paused) Fail("Escape did not pause the stuck match");
   MoveTo(states.pauseRootIndex, IndexOf(states.pauseRootItems, COMPONENT_PAUSE_MENU, 4), VK_DOWN,
          "the pause menu's main menu");
   Confirm(MENU_ROOT);

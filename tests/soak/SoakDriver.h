@@ -56,6 +56,7 @@ class SoakDriver {
   void Step(int n = 1);
   bool Done() const { return frames_ >= limit_; }
   GameStateManager& States();
+  [[noreturn]] void Fail(const std::string& what) const;
   /// Steps until done() holds, at most limit frames; throws with what when it does not.
   void WaitFor(const std::function<bool()>& done, int limit, const std::string& what);
   void Tap(int vk, int settle);
