@@ -25,7 +25,9 @@ void BM_EditorFrame(benchmark::State& state) {
     if (auto* overlay = dynamic_cast<HImGui*>(system)) overlay->settingsFile = nullptr;
   }
   std::cout.setstate(std::ios::failbit);
-  bench::LoadMatch(engine, 0);
+  // Into the match as the menus go there: a level loaded under the opening screen would be
+  // replaced by the main menu when the opening's four seconds run out, half way through.
+  bench::StartMatch(engine, 0);
   GrowLevel(engine, kObjects);
   engine.records.Get<EditorVisibility>().visible = shown;
   // The overlay's windows settle their sizes over the first frames.
