@@ -106,19 +106,22 @@ void SoakDriver::PlayLeg(int leg) {
   // Each pair of legs starts on two arenas the other's does not reach; the start goes round.
   ChooseArena((2 * leg + leg / 2) % 4 + 1);
 
-  // The next arena, a rematch, then the main menu. Only a leg's first match is played in rounds
-  // (they take several times the frames of a single fight): the option is set back during it,
-  // as players may, and counts from the next match on.
-  for (int type : {25, 14, 15}) {
-    PlayMatch();
+  // The next arena, a rematch, then the main menu; every fourth leg instead leaves its last match
+  // through the pause menu a few seconds into the fight, with projectiles in flight and the
+  // computer players running (decided sooner, it goes on from the panel's Main Menu). Only a
+  // leg's first match is played in rounds (they take several times the frames of a single fight):
+  // the option is set back during it, as players may, and counts from the next match on.
+  const bool leave = leg % 4 == 1;
+  for (int choice : {25, 14, 15}) {
+    PlayMatch(leave && choice == 15 ? 300 : -1);
     if (Done() || atMainMenu_) return;
     CurrentSettings().roundsToWin = 1;
-    ChooseOnPanel(type);
+    ChooseOnPanel(choice);
     if (atMainMenu_) return;
   }
 }
 
-void SoakDriver::PlayMatch() {
+void SoakDriver::PlayMatch(long leaveAfter) {
   WaitFor([] { return !CurrentGameFlags().countdownActive; }, 600, "end of the countdown");
   const int level = CurrentGameFlags().selectedLevel;
   if (level < 1 || level > 4) Fail("a match on no arena");
@@ -137,12 +140,13 @@ void SoakDriver::PlayMatch() {
   const long cap = kRoundFrameCap * (2 * CurrentRoundScore().roundsToWin - 1);
   for (long frame = 0; !CurrentMatchEnd().matchOver; ++frame) {
     if (Done()) return;
-    if (frame >= cap) {
-      ++abandoned_;
+    if (frame == leaveAfter || frame >= cap) {
+      ++(frame == leaveAfter ? leftByPause_ : stuck_);
       LeaveByPauseMenu();
       return;
     }
-    if (quickRounds_) ShortenRound();
+    // A match to be left is fought at its own pace: a quick round might end it first.
+    if (quickRounds_ && leaveAfter < 0) ShortenRound();
     Step();
   }
   WaitFor(

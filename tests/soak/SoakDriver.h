@@ -40,8 +40,10 @@ class SoakDriver {
   /// Matches started on each arena (1 ... 4 at 0 ... 3) and by each animal on either side.
   int arenaMatches(int arena) const { return arenaMatches_[arena]; }
   int animalMatches(int animal) const { return animalMatches_[animal]; }
-  /// Matches no side had won after the longest a match may take, left through the pause menu.
-  int abandoned() const { return abandoned_; }
+  /// Matches left mid-fight through the pause menu, as players do now and then.
+  int leftByPause() const { return leftByPause_; }
+  /// Matches no side had won after the longest a match may take, left the same way.
+  int stuck() const { return stuck_; }
   /// Whether every arena and every animal has played a match.
   bool SeenEverything() const;
 
@@ -49,7 +51,9 @@ class SoakDriver {
   /// One visit of the main menu: new animals and levels, then the match and the panel's
   /// choices that follow it, back to the main menu.
   void PlayLeg(int leg);
-  void PlayMatch();
+  /// Plays the match to its end, or leaves it through the pause menu after leaveAfter frames of
+  /// fighting when that is not negative.
+  void PlayMatch(long leaveAfter = -1);
   /// Keeps both players one hit from losing the round while it is fought.
   void ShortenRound();
 
@@ -85,7 +89,8 @@ class SoakDriver {
   int rematches_ = 0;
   int nextLevels_ = 0;
   int mainMenus_ = 0;
-  int abandoned_ = 0;
+  int leftByPause_ = 0;
+  int stuck_ = 0;
   int arenaMatches_[4] = {};
   int animalMatches_[4] = {};
   bool atMainMenu_ = false;

@@ -151,9 +151,11 @@ void Soak(const Phase& phase) {
   const MemoryReading end = ReadMemory();
 
   std::printf("%s: %ld frames, %d matches (%d rematches, %d next levels, %d to the main menu, %d "
-              "left unfinished); matches per arena %d %d %d %d, per animal %d %d %d %d\n",
+              "left through the pause menu, %d of them stuck); matches per arena %d %d %d %d, per "
+              "animal %d %d %d %d\n",
               phase.name, driver.frames(), driver.matches(), driver.rematches(),
-              driver.nextLevels(), driver.mainMenus(), driver.abandoned(), driver.arenaMatches(0),
+              driver.nextLevels(), driver.mainMenus(), driver.leftByPause() + driver.stuck(),
+              driver.stuck(), driver.arenaMatches(0),
               driver.arenaMatches(1), driver.arenaMatches(2), driver.arenaMatches(3),
               driver.animalMatches(0), driver.animalMatches(1), driver.animalMatches(2),
               driver.animalMatches(3));
@@ -190,6 +192,7 @@ void Soak(const Phase& phase) {
   EXPECT_GT(driver.rematches(), 0);
   EXPECT_GT(driver.nextLevels(), 0);
   EXPECT_GT(driver.mainMenus(), 0);
+  EXPECT_GT(driver.leftByPause(), 0);
 }
 
 TEST(Soak, HeadlessMatchesRematchesAndLevelChangesRunWithoutTheMemoryGrowing) {
