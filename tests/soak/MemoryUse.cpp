@@ -51,3 +51,11 @@ std::string CheckedMeasure() {
   return "resident size";
 #endif
 }
+
+bool HeapChecked() {
+#ifdef SOAK_HEAP_COUNTED
+  return true;
+#else
+  return false;
+#endif
+}

@@ -19,3 +19,5 @@ MemoryReading ReadMemory();
 double CheckedMegabytes(const MemoryReading& reading);
 /// The name of that figure, for the lines the soak prints.
 std::string CheckedMeasure();
+/// Whether that figure is the live heap (a sanitizer build).
+bool HeapChecked();

@@ -85,8 +85,9 @@ void SoakDriver::Confirm(int screen) {
   Step(2);
 }
 
-void SoakDriver::PlayFor(long frames) {
+void SoakDriver::PlayFor(long frames, std::function<bool()> enough) {
   limit_ = frames;
+  enough_ = std::move(enough);
   if (frames_ == 0) ArriveAtMainMenu();
   while (!Done()) PlayLeg(leg_++);
 }

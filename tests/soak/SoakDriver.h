@@ -29,8 +29,9 @@ class SoakDriver {
   /// match left in the world.
   void OnMainMenu(Watch watch) { mainMenu_ = std::move(watch); }
 
-  /// Plays on until at least frames frames have run (it stops within a frame or two of it).
-  void PlayFor(long frames);
+  /// Plays on until at least frames frames have run and enough() holds, if given (it stops at
+  /// the first frame after both, or after the menu step under way).
+  void PlayFor(long frames, std::function<bool()> enough = nullptr);
 
   long frames() const { return frames_; }
   int matches() const { return matches_; }
@@ -58,7 +59,7 @@ class SoakDriver {
   void ShortenRound();
 
   void Step(int n = 1);
-  bool Done() const { return frames_ >= limit_; }
+  bool Done() const { return frames_ >= limit_ && (!enough_ || enough_()); }
   GameStateManager& States();
   [[noreturn]] void Fail(const std::string& what) const;
   /// Steps until done() holds, at most limit frames; throws with what when it does not.
@@ -84,6 +85,7 @@ class SoakDriver {
   Watch mainMenu_;
   long frames_ = 0;
   long limit_ = 0;
+  std::function<bool()> enough_;
   int leg_ = 0;
   int matches_ = 0;
   int rematches_ = 0;

@@ -144,7 +144,8 @@ void Soak(const Phase& phase) {
     if (d.frames() % 4096 == 0) output.Take();
   });
   try {
-    driver.PlayFor(phase.frames);
+    // On past the length, if need be, to a visit of the main menu after the warm-up's.
+    driver.PlayFor(phase.frames, [&] { return warmed && menus.size() > warm + 1; });
   } catch (const std::exception& fault) {
     ADD_FAILURE() << phase.name << ": " << fault.what();
   }
@@ -182,6 +183,12 @@ void Soak(const Phase& phase) {
               phase.name, CheckedMeasure().c_str(), growth, menus.size() - warm - 1);
   std::fflush(stdout);
   EXPECT_LT(growth, kMostGrowthMb) << "the " << CheckedMeasure() << " grew after the warm-up";
+  // The resident size hardly ever shrinks, so unlike the live heap it may be held to the limit
+  // at every look after the warm-up, not just at the main menu.
+  if (!HeapChecked()) {
+    EXPECT_LT(std::max(highestResident, end.residentMb) - before.residentMb, kMostGrowthMb)
+        << "the resident size rose after the warm-up";
+  }
 
   if (!length.full || phase.backend != Backend::kNull) return;
   // The headless run at its default length or longer has been everywhere.
