@@ -269,7 +269,10 @@ class Playthrough : public testing::Test {
     ASSERT_TRUE(output.active()) << "standard output cannot be captured";
     // The software renderer's own threads cost more than they save on frames this small.
     setenv("LP_NUM_THREADS", "0", 0);
-    h = std::make_unique<GameHarness>(kSmallWindow);
+    // Every frame shaded, as the player sees them (the harness shades only captured ones).
+    GameOptions options = GameHarness::Options(Backend::kWindow, kSmallWindow);
+    options.drawEveryFrame = true;
+    h = std::make_unique<GameHarness>(options);
     auto* graphics = dynamic_cast<Graphics*>(h->FindSystem("Graphics"));
     ASSERT_NE(graphics, nullptr);
     if (!graphics->HasContext()) GTEST_SKIP() << "no OpenGL context under this display";

@@ -119,6 +119,8 @@ void Soak(const Phase& phase) {
   const SoakLength& length = TheSoakLength();
   GameOptions options = GameHarness::Options(
       phase.backend, phase.backend == Backend::kWindow ? kSmallWindow : nullptr);
+  // The drawn run shades every frame (the harness would shade only captured ones).
+  options.drawEveryFrame = true;
   GameHarness h{options};
   CountedOutput output;
   SoakDriver driver(h, phase.quickRounds);
