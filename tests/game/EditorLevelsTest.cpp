@@ -12,6 +12,7 @@
 #include <rapidjson/istreamwrapper.h>
 
 #include "GameFlow.h"
+#include "LevelFileObjects.h"
 #include "data/JsonSerializer.h"
 #include "data/UserFolders.h"
 #include "editor/EditorEdits.h"
@@ -32,17 +33,6 @@ constexpr int kFramesPerSecond = 60;
 std::string DataFolder() {
   const char* data = std::getenv("XDG_DATA_HOME");
   return std::string(data ? data : "") + "/critter-arena";
-}
-
-/// The objects of a level file, or -1 when it cannot be read.
-int ObjectsInFile(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) return -1;
-  rapidjson::IStreamWrapper stream(in);
-  rapidjson::Document document;
-  document.ParseStream(stream);
-  if (!document.IsObject() || !document.HasMember("OBJECTS")) return -1;
-  return static_cast<int>(document["OBJECTS"].Size());
 }
 
 /// A level file of the asset tree made for one test and removed after it.

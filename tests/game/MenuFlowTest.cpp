@@ -97,17 +97,22 @@ class MenuFlow : public testing::Test {
     Confirm(MENU_ROOT);
   }
 
-  /// From the main menu through the character screen (both players locked, as they are) and
-  /// the level select into the match on that level, 1 ... 4.
-  void ToMatch(int level) {
-    ChooseRoot(0);
-    ASSERT_EQ(states().state, STATE_CHARACTER_SELECT);
+  /// On the character screen: both players lock the animals they are on.
+  void LockBoth() {
     h.Step(60);
     h.TapKey(VK_SPACE);
     h.Step(60);
     h.TapKey(VK_SHIFT);
     h.Step(60);
     ASSERT_TRUE(states().p1Locked && states().p2Locked);
+  }
+
+  /// From the main menu through the character screen (both players locked, as they are) and
+  /// the level select into the match on that level, 1 ... 4.
+  void ToMatch(int level) {
+    ChooseRoot(0);
+    ASSERT_EQ(states().state, STATE_CHARACTER_SELECT);
+    ASSERT_NO_FATAL_FAILURE(LockBoth());
     h.TapKey(VK_RETURN);
     ASSERT_GE(StepUntil(h, [&] { return states().state == STATE_LEVEL_SELECT; }, 60), 0);
     h.Step(40);
@@ -493,12 +498,7 @@ TEST_F(MenuFlow, AStartHeldOverFromTheCharacterScreenChoosesNoArena) {
       h.engine().SendToSystem("GameStateManager", &again);
     }
     ASSERT_EQ(states().state, STATE_CHARACTER_SELECT);
-    h.Step(60);
-    h.TapKey(VK_SPACE);
-    h.Step(60);
-    h.TapKey(VK_SHIFT);
-    h.Step(60);
-    ASSERT_TRUE(states().p1Locked && states().p2Locked);
+    ASSERT_NO_FATAL_FAILURE(LockBoth());
     if (hold.padStart) {
       h.SetPadButton(pad, SDL_CONTROLLER_BUTTON_START, true);
     } else {

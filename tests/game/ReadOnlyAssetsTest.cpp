@@ -16,6 +16,7 @@
 #include <rapidjson/istreamwrapper.h>
 
 #include "GameFlow.h"
+#include "LevelFileObjects.h"
 #include "data/JsonSerializer.h"
 #include "data/LevelFolders.h"
 #include "data/UserFolders.h"
@@ -33,16 +34,6 @@ using namespace editor_test;
 constexpr fs::perms kReadOnly = fs::perms::owner_read | fs::perms::owner_exec |
                                 fs::perms::group_read | fs::perms::group_exec |
                                 fs::perms::others_read | fs::perms::others_exec;
-
-int ObjectsInFile(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) return -1;
-  rapidjson::IStreamWrapper stream(in);
-  rapidjson::Document document;
-  document.ParseStream(stream);
-  if (!document.IsObject() || !document.HasMember("OBJECTS")) return -1;
-  return static_cast<int>(document["OBJECTS"].Size());
-}
 
 std::string Contents(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
