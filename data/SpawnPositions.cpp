@@ -32,7 +32,7 @@ bool ReadSpawnFile(JsonSerializer& serializer, const std::string& name, SpawnTab
     // An entry may only file under its own number or an earlier one; "Level" 0 is the first
     // level.
     if (level < 0 || static_cast<rapidjson::SizeType>(level) > k) {
-      std::cout << where << ": \"Level\" " << level << " is not between 0 and " << k
+      std::cout << JsonSerializer::Printable(where) << ": \"Level\" " << level << " is not between 0 and " << k
                 << std::endl;
       continue;
     }
