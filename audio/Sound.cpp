@@ -8,6 +8,8 @@
 #include "data/Settings.h"
 #include "engine/Engine.h"
 #include "engine/Messages.h"
+#include "engine/Printable.h"
+#include "engine/ProblemReport.h"
 #include "platform/MessageBox.h"
 
 namespace {
@@ -69,8 +71,10 @@ AudioSound* Sound::Load(const SoundListEntry& entry, bool music) {
   AudioSound* sound = music ? device.CreateStream(path, true) : device.CreateSound(path, false);
   if (!sound) {
     const bool exists = std::ifstream(path).good();
-    std::cout << path << ": "
-              << (exists ? "not a sound file the mixer can play (" + device.LastError() + ")"
+    // The name comes from the sound list: escaped, it cannot drive the terminal.
+    std::cout << Printable(path) << ": "
+              << (exists ? "not a sound file the mixer can play (" + Printable(device.LastError()) +
+                               ")"
                          : std::string("file not found"))
               << "; that sound stays silent" << std::endl;
   }
@@ -122,6 +126,7 @@ void Sound::LoadSounds() {
 
   const auto sfx = lists.find("SFX");
   if (sfx == lists.end()) return;
+  ProblemReport order(folder_ + kListName + ".txt");
   for (const SoundListEntry& entry : sfx->second) {
     const std::int32_t id = entry.id;
     if (id < SOUND_MONKEY_JUMP || id > SOUND_SHEEP_HP) {
@@ -133,10 +138,9 @@ void Sound::LoadSounds() {
     // The messages pick a character's effect by its place in the list, so the order matters.
     const std::size_t place = list.size();
     if (place >= 4 || static_cast<int>(place) != effect.kind) {
-      std::cout << folder_ << kListName << ".txt: " << entry.file << " is effect number "
-                << place + 1 << " of its character, where "
-                << (place < 4 ? kKindNames[place] : "nothing")
-                << " belongs (list damage, jump, shoot, hp in that order)" << std::endl;
+      order.Line(entry.file + " is effect number " + std::to_string(place + 1) +
+                 " of its character, where " + (place < 4 ? kKindNames[place] : "nothing") +
+                 " belongs (list damage, jump, shoot, hp in that order)");
     }
     // The place is kept even when the file does not load, so the later effects stay in theirs.
     list.push_back(Load(entry, false));

@@ -128,6 +128,7 @@ void Graphics::DestroyModel(Model* model) {
 void Graphics::DestroyAllModels() {
   for (Model* model : models) DestroyModel(model);
   models.clear();
+  SharedTextureCache().WorldCleared();
 }
 
 GameObject* Graphics::OwnerOf(const Model* model) {

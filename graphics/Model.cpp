@@ -1,7 +1,5 @@
 #include "graphics/Model.h"
 
-#include <stb/stb_image.h>
-
 #include <iostream>
 
 #include "engine/Engine.h"
@@ -58,16 +56,13 @@ void Model::SetupBuffers() {
 void Model::LoadTexture(const std::string& imagePath, const char* animationPath) {
   ++textureLoads;
   opaqueTexture = false;
-  if (GLReady()) {
-    const CachedTexture& cached = SharedTextureCache().Acquire(imagePath);
-    texture = cached.texture;
-    if (cached.decoded) {
-      imageWidth = cached.width;
-      imageHeight = cached.height;
-      opaqueTexture = cached.opaque;
-    }
-  } else {
-    ReadImageSize(imagePath);
+  // Without a context only the size (for the animation's frames) and the opacity matter.
+  const CachedTexture& cached = SharedTextureCache().Acquire(imagePath);
+  texture = cached.texture;
+  if (cached.decoded) {
+    imageWidth = cached.width;
+    imageHeight = cached.height;
+    opaqueTexture = cached.opaque;
   }
 
   if (animationPath) {
@@ -86,24 +81,6 @@ void Model::LoadTexture(const std::string& imagePath, const char* animationPath)
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   }
-}
-
-void Model::ReadImageSize(const std::string& imagePath) {
-  // Without a context only the size (for the animation's frames) and the opacity matter; no
-  // texture is kept.
-  int width = 0;
-  int height = 0;
-  int channels = 0;
-  stbi_uc* pixels = stbi_load(imagePath.c_str(), &width, &height, &channels, 4);
-  if (!pixels) {
-    std::cout << "Texture \"" << imagePath << "\" cannot be loaded (" << stbi_failure_reason()
-              << "); the sprite is drawn without it." << std::endl;
-    return;
-  }
-  imageWidth = width;
-  imageHeight = height;
-  opaqueTexture = AllOpaque(pixels, width, height);
-  stbi_image_free(pixels);
 }
 
 void Model::SetFrame(int i) {

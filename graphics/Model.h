@@ -74,7 +74,6 @@ class Model {
   /// The "damage" tint of this draw; runs the hit flash's timer and the shared pulse.
   void PickTint(float tint[4]);
   void DrawOutlines();
-  void ReadImageSize(const std::string& imagePath);
 
   int textureLoads = 0;
 };

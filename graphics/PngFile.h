@@ -10,3 +10,6 @@ unsigned char* DecodePng(const unsigned char* bytes, std::size_t size, int& widt
                          std::string& failure);
 /// The same for the file at path.
 unsigned char* LoadPng(const std::string& path, int& width, int& height, std::string& failure);
+/// Only the size of the image at path, with the same checks of the file and its chunks but
+/// without decoding the pixels: false with the reason in failure.
+bool ReadPngSize(const std::string& path, int& width, int& height, std::string& failure);

@@ -5,13 +5,23 @@
 #include <iostream>
 
 #include "engine/Engine.h"
+#include "engine/Printable.h"
+#include "graphics/GLContext.h"
 #include "graphics/PngFile.h"
 
 namespace {
 
-void ReportMissing(const std::string& imagePath, const std::string& reason) {
-  std::cout << "Texture \"" << imagePath << "\" cannot be loaded (" << reason
-            << "); the sprite is drawn without it." << std::endl;
+void ReportMissing(const std::string& imagePath, CachedTexture& entry) {
+  ++entry.reported;
+  if (entry.reported > TextureCache::kReportedSprites + 1) return;
+  // The path comes from a level file: escaped, it cannot drive the terminal.
+  std::cout << "Texture \"" << Printable(imagePath) << "\" ";
+  if (entry.reported > TextureCache::kReportedSprites) {
+    std::cout << "cannot be loaded either for more sprites; those are not listed" << std::endl;
+  } else {
+    std::cout << "cannot be loaded (" << Printable(entry.failure)
+              << "); the sprite is drawn without it." << std::endl;
+  }
 }
 
 }  // namespace
@@ -28,15 +38,22 @@ bool AllOpaque(const unsigned char* rgba, int width, int height) {
 const CachedTexture& TextureCache::Acquire(const std::string& imagePath) {
   auto found = entries.find(imagePath);
   if (found != entries.end()) {
-    if (!found->second.decoded) ReportMissing(imagePath, found->second.failure);
+    if (!found->second.decoded) ReportMissing(imagePath, found->second);
     return found->second;
   }
 
   CachedTexture entry;
+  if (!GLReady()) {
+    // Nothing is drawn: the size is all a sprite needs, and decoding every image of every screen
+    // would be most of the null back end's work.
+    entry.decoded = ReadPngSize(imagePath, entry.width, entry.height, entry.failure);
+    if (!entry.decoded) ReportMissing(imagePath, entry);
+    return entries.emplace(imagePath, entry).first->second;
+  }
   stbi_uc* pixels = LoadPng(imagePath, entry.width, entry.height, entry.failure);
   entry.decoded = pixels != nullptr;
   if (pixels) entry.opaque = AllOpaque(pixels, entry.width, entry.height);
-  if (!pixels) ReportMissing(imagePath, entry.failure);
+  if (!pixels) ReportMissing(imagePath, entry);
 
   glGenTextures(1, &entry.texture);
   ++texturesMade;
@@ -60,6 +77,10 @@ const CachedTexture& TextureCache::Acquire(const std::string& imagePath) {
 }
 
 void TextureCache::Forget() { entries.clear(); }
+
+void TextureCache::WorldCleared() {
+  for (auto& entry : entries) entry.second.reported = 0;
+}
 
 TextureCache& SharedTextureCache() {
   return CurrentRecord<TextureCache>();

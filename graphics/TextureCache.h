@@ -3,7 +3,8 @@
 // the same file shares one texture, and reloading a level (a rematch) finds its textures already
 // made: texture memory is bounded by the image files the game uses, not by sprites or matches.
 // Entries live as long as the context; the graphics system forgets them when it goes (deleting
-// the context frees the textures themselves).
+// the context frees the textures themselves). Without a context (the null back end) the cache
+// keeps only each file's size and opacity, so a file is still decoded once, not once a sprite.
 #include <GL/glew.h>
 
 #include <string>
@@ -19,15 +20,23 @@ struct CachedTexture {
   int height = 0;
   /// Every texel fully opaque: sprites of it may be drawn without blending.
   bool opaque = false;
+  /// Sprites that asked for it, undecoded, since the world was last cleared.
+  int reported = 0;
 };
 
 class TextureCache {
  public:
-  /// The texture of the file, made on first use. Needs a current context (GLReady()). A file that
-  /// cannot be decoded is reported on standard output on every use, for each sprite that asks.
+  /// The texture of the file, made on first use (without a current context, texture stays 0).
+  /// A file that cannot be decoded is reported on standard output for each sprite that asks, up
+  /// to kReportedSprites of them since the world was last cleared, then once more that the rest
+  /// are not listed: a level with fifty tiles of a broken file does not print fifty lines.
   const CachedTexture& Acquire(const std::string& imagePath);
   /// Drops every entry without a GL call: for when the context itself goes.
   void Forget();
+  /// The world's sprites are gone: the next level's sprites of a broken file report afresh.
+  void WorldCleared();
+
+  static constexpr int kReportedSprites = 3;
 
   /// How many entries the cache holds, and how many textures it has made since it began.
   std::size_t Size() const { return entries.size(); }
