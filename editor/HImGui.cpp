@@ -8,6 +8,7 @@
 #include "editor/EditorInput.h"
 #include "editor/EditorLevels.h"
 #include "editor/EditorPanels.h"
+#include "editor/EditorSettingsFile.h"
 #include "editor/EditorState.h"
 #include "engine/Engine.h"
 #include "engine/Messages.h"
@@ -196,7 +197,8 @@ void HImGui::UpdateOverlay(float dt) {
     settingsRead = true;
     if (settingsFile) {
       ImGui::GetIO().IniFilename = settingsFile;
-      ImGui::LoadIniSettingsFromDisk(settingsFile);
+      const std::string kept = ReadEditorSettings(settingsFile);
+      ImGui::LoadIniSettingsFromMemory(kept.data(), kept.size());
     }
   }
   BeginEditorFrame(dt);
