@@ -213,7 +213,8 @@ void LoadPadMappings(const char* path) {
     if (platform != std::string::npos && line.compare(platform, 14, "platform:Linux") != 0) continue;
     // A zero byte would end the mapping early and hide the rest of the line from the check.
     if (line.find('\0') != std::string::npos) {
-      report.LineAt(number, "bad game pad mapping (a zero byte in the line)");
+      report.LineAt(number, "bad game pad mapping (a zero byte in \"" + line.substr(start, 60) +
+                                "\")");
       continue;
     }
     if (SDL_GameControllerAddMapping(line.c_str() + start) < 0) {

@@ -269,7 +269,7 @@ const FileCase kCases[] = {
      {Fault::kFolder}},
 };
 
-void PrintTo(const FileCase& c, std::ostream* out) { *out << PathOf(c); }
+void PrintTo(const FileCase& c, std::ostream* out) { *out << (*c.path ? c.path : "the player's settings"); }
 
 class FileFaults : public testing::TestWithParam<FileCase> {};
 
@@ -300,6 +300,22 @@ INSTANTIATE_TEST_SUITE_P(EveryFile, FileFaults, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<FileCase>& info) {
                            return std::string(info.param.name);
                          });
+
+TEST(EditorLayoutFile, ATableSectionOfAnyColumnCountCannotEndTheGame) {
+  // ImGui itself takes the count from the file and crashes on a huge or negative one.
+  for (const char* count : {"2000000000", "-7"}) {
+    FaultyAssets assets;
+    std::FILE* out = std::fopen("Source Files/Assets/imgui.ini", "w");
+    ASSERT_NE(out, nullptr);
+    std::fprintf(out, "[Table][0x00000001,%s]\nColumn 0 Width=5\n[Window][A]\nPos=1,2\n", count);
+    std::fclose(out);
+    const Outcome run = Play(kEditor);
+    EXPECT_TRUE(run.wentOn) << count << ": stopped at " << run.stopped;
+    EXPECT_NE(run.output.find("imgui.ini: 2 lines are not the editor's window settings"),
+              std::string::npos)
+        << run.output;
+  }
+}
 
 TEST(WindowSettingsFaults, EachFaultEndsTheStartWithTheSerializersWords) {
   const std::string path = "Source Files/Assets/Json File/windows.json";
