@@ -269,7 +269,9 @@ const FileCase kCases[] = {
      {Fault::kFolder}},
 };
 
-void PrintTo(const FileCase& c, std::ostream* out) { *out << (*c.path ? c.path : "the player's settings"); }
+void PrintTo(const FileCase& c, std::ostream* out) {
+  *out << (*c.path ? c.path : "the player's settings file");
+}
 
 class FileFaults : public testing::TestWithParam<FileCase> {};
 
