@@ -1,7 +1,7 @@
 // The files only a window reads, and the GL side of the textures and the font, each in turn
 // deleted, emptied, cut in half, replaced by random bytes and replaced by a folder in a private
 // copy of the asset tree: the game says so in the lines expected and goes on drawing through the
-// menus into a match. Lines are what a run prints beyond the same run on the intact tree.
+// main menu into a match. Lines are what a run prints beyond the same run on the intact tree.
 // The shaders are three programs read by one reader: the sprites' fragment shader stands for
 // them. The headless side is tests/game/FileFaultTest.cpp.
 #include <gtest/gtest.h>
@@ -44,16 +44,12 @@ Outcome Play() {
     GameHarness h(GameHarness::Options(Backend::kWindow, kSmallWindow));
     auto* states = dynamic_cast<GameStateManager*>(h.FindSystem("GameStateManager"));
     auto* graphics = dynamic_cast<Graphics*>(h.FindSystem("Graphics"));
+    // The opening and the main menu, then straight into a match: the other screens are read by
+    // the same readers as the headless runs check.
     h.Step(3);
     Send(h, SendBool(MSG_GOTO_MAIN_MENU, true));
     h.Step(3);
-    bool menus = states->state == STATE_MAIN_MENU;
-    Send(h, Message(MSG_GOTO_CHARACTER_SELECT));
-    h.Step(3);
-    menus = menus && states->state == STATE_CHARACTER_SELECT;
-    Send(h, SendInt(MSG_CHANGE_STATE, 20));
-    h.Step(3);
-    menus = menus && states->state == STATE_LEVEL_SELECT;
+    const bool menus = states->state == STATE_MAIN_MENU;
     states->p1Cursor = 0;  // the rooster, whose sprite is the texture under test
     states->p2Cursor = 3;
     states->p1Control = CONTROL_CPU_HARD;
