@@ -56,7 +56,7 @@ void Model::SetupBuffers() {
 void Model::LoadTexture(const std::string& imagePath, const char* animationPath) {
   ++textureLoads;
   opaqueTexture = false;
-  // Without a context only the size (for the animation's frames) and the opacity matter.
+  // Without a context the cache keeps only the size, which the animation's frames need.
   const CachedTexture& cached = SharedTextureCache().Acquire(imagePath);
   texture = cached.texture;
   if (cached.decoded) {

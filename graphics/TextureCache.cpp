@@ -12,8 +12,9 @@
 namespace {
 
 void ReportMissing(const std::string& imagePath, CachedTexture& entry) {
+  // Counted only as far as the summary, so a long evening of sprites cannot overflow it.
+  if (entry.reported > TextureCache::kReportedSprites) return;
   ++entry.reported;
-  if (entry.reported > TextureCache::kReportedSprites + 1) return;
   // The path comes from a level file: escaped, it cannot drive the terminal.
   std::cout << "Texture \"" << Printable(imagePath) << "\" ";
   if (entry.reported > TextureCache::kReportedSprites) {
