@@ -21,6 +21,13 @@ bool UsersOwn(const fs::path& file) {
   return name == "imgui.ini" || name.find(".saving-") != std::string::npos;
 }
 
+bool PlayLine(const std::string& line) {
+  for (const char* head : {"Health Buff New Pos: ", "health buff reset", "Current BuffPattern : "}) {
+    if (line.rfind(head, 0) == 0) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 const char* FaultName(Fault fault) {
@@ -118,6 +125,7 @@ std::vector<std::string> AddedLines(const std::string& before, const std::string
   for (const std::string& line : lines(before)) ++seen[line];
   std::vector<std::string> added;
   for (const std::string& line : lines(after)) {
+    if (PlayLine(line)) continue;
     auto found = seen.find(line);
     if (found != seen.end() && found->second > 0) {
       --found->second;

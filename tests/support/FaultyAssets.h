@@ -51,4 +51,6 @@ class FaultyAssets {
 };
 
 /// Lines of after that before does not hold (each line of before matches one line of after).
+/// The power-up generator's lines about where it puts things are left out: they follow the
+/// play, which a damaged file may change, and say nothing about a file.
 std::vector<std::string> AddedLines(const std::string& before, const std::string& after);
