@@ -23,6 +23,8 @@ void ProblemReport::LineAt(long number, const std::string& what) {
   Print(path + ":" + std::to_string(number) + ": " + what);
 }
 
+void ProblemReport::Raw(const std::string& line) { Print(line); }
+
 void ProblemReport::Print(const std::string& line) {
   if (shown >= kLimit) {
     ++hidden;

@@ -20,6 +20,8 @@ class ProblemReport {
   void Line(const std::string& what);
   /// "<path>:<number>: <what>", for a problem on a line of a text file.
   void LineAt(long number, const std::string& what);
+  /// line as it is (it names its own file, one the report's file lists), under the same limit.
+  void Raw(const std::string& line);
 
   /// Lines printed or held back so far.
   long Count() const { return shown + hidden; }

@@ -21,11 +21,13 @@
 #include "data/JsonSerializer.h"
 #include "data/Settings.h"
 #include "data/SettingsFile.h"
+#include "data/SpawnPositions.h"
 #include "engine/ProblemReport.h"
 #include "graphics/AnimationFile.h"
 #include "graphics/TextureCache.h"
 #include "objects/LevelReader.h"
 #include "platform/Gamepad.h"
+#include "support/FaultyAssets.h"
 
 namespace {
 
@@ -197,6 +199,29 @@ const CountingReader kCountingReaders[] = {
        std::istringstream in(text);
        SoundLists lists;
        return Printed([&] { ParseSoundList(in, "SOUND.txt", lists); });
+     }},
+    {"spawn entries",
+     [](int n) {
+       // In a copy of the tree, where a spawn file of the test's own can stand.
+       FaultyAssets assets;
+       std::string entries;
+       for (int i = 0; i < n; ++i) entries += std::string(i ? "," : "") + "{\"Level\": \"x\"}";
+       std::ofstream("Source Files/Assets/Json File/LinesSpawn.json")
+           << "{\"OBJECTS\": [" + entries + "]}";
+       JsonSerializer file;
+       SpawnTable table;
+       const std::string out = Printed([&] { ReadSpawnFile(file, "LinesSpawn", table); });
+       // The first line is the path every named open prints, not a complaint.
+       return out.substr(out.find('\n') + 1);
+     }},
+    {"listed sound files",
+     [](int n) {
+       Scratch scratch;
+       std::string list = "SFX\n";
+       for (int i = 0; i < n; ++i) list += "bounce_" + std::to_string(i) + ".wav\n";
+       scratch.Write("SOUND.txt", list);
+       setenv("SDL_AUDIODRIVER", "dummy", 0);
+       return Printed([&] { Sound sound(scratch.root.string() + "/"); });
      }},
     {"sprites of a missing texture",
      [](int n) {
