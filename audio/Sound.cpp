@@ -1,7 +1,8 @@
 #include "audio/Sound.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
-#include <fstream>
 #include <iostream>
 #include <utility>
 
@@ -69,7 +70,9 @@ AudioSound* Sound::Load(const SoundListEntry& entry, bool music, ProblemReport& 
   // short and must start at once: they are decoded now.
   AudioSound* sound = music ? device.CreateStream(path, true) : device.CreateSound(path, false);
   if (!sound) {
-    const bool exists = std::ifstream(path).good();
+    // Looked at, not opened: opening a pipe would wait for a writer.
+    struct stat seen {};
+    const bool exists = stat(path.c_str(), &seen) == 0;
     // The name comes from the sound list: the report shows it escaped.
     report.Raw(path + ": " +
                (exists ? "not a sound file the mixer can play (" + device.LastError() + ")"

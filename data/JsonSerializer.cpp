@@ -33,17 +33,15 @@ void ReportMember(const std::string& where, const char* key, const char* kind,
     std::cout << ::Printable(where + ": " + what) << std::endl;
   }
 }
-/// fopen for reading, but a folder (which fopen opens, and then reads as an empty file) is
-/// refused as a file that cannot be opened, with errno EISDIR.
+/// fopen for reading, but a folder (which fopen opens, and then reads as an empty file) or a
+/// pipe (whose open waits for a writer) is refused as a file that cannot be opened.
 std::FILE* OpenForReading(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "r");
   struct stat seen {};
-  if (file && fstat(fileno(file), &seen) == 0 && S_ISDIR(seen.st_mode)) {
-    std::fclose(file);
-    errno = EISDIR;
+  if (stat(path.c_str(), &seen) == 0 && !S_ISREG(seen.st_mode)) {
+    errno = S_ISDIR(seen.st_mode) ? EISDIR : EINVAL;
     return nullptr;
   }
-  return file;
+  return std::fopen(path.c_str(), "r");
 }
 }  // namespace
 

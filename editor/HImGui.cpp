@@ -11,6 +11,7 @@
 #include "editor/EditorSettingsFile.h"
 #include "editor/EditorState.h"
 #include "engine/Engine.h"
+#include "engine/FileBytes.h"
 #include "engine/Messages.h"
 #include "graphics/GLContext.h"
 #include "objects/EditorVisibility.h"
@@ -196,7 +197,9 @@ void HImGui::UpdateOverlay(float dt) {
   if (OverlayShown() && !settingsRead) {
     settingsRead = true;
     if (settingsFile) {
-      ImGui::GetIO().IniFilename = settingsFile;
+      // ImGui writes the layout back at the end: not over a folder, nor into a pipe, whose open
+      // would wait for a reader for ever. Such a file is said once and left alone.
+      if (NotAFile(settingsFile).empty()) ImGui::GetIO().IniFilename = settingsFile;
       const std::string kept = ReadEditorSettings(settingsFile);
       ImGui::LoadIniSettingsFromMemory(kept.data(), kept.size());
     }

@@ -19,6 +19,14 @@ FileRead Refuse(std::string& bytes, std::string& reason, std::string why, int fd
 
 }  // namespace
 
+std::string NotAFile(const std::string& path) {
+  struct stat seen {};
+  if (stat(path.c_str(), &seen) != 0) return {};
+  if (S_ISDIR(seen.st_mode)) return "is a folder, not a file";
+  if (!S_ISREG(seen.st_mode)) return "is not a regular file";
+  return {};
+}
+
 FileRead ReadFileBytes(const std::string& path, std::size_t limit, std::string& bytes,
                        std::string& reason) {
   bytes.clear();

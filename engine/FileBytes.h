@@ -18,3 +18,9 @@ enum class FileRead {
 /// not a file", "is 3000000 bytes, more than 1048576 ...").
 FileRead ReadFileBytes(const std::string& path, std::size_t limit, std::string& bytes,
                        std::string& reason);
+
+/// For readers that open a file themselves (a library's loader): why what stands at path is no
+/// file to open ("is a folder, not a file", "is not a regular file": a pipe would make the open
+/// wait for a writer for ever); empty for a regular file, and for nothing at all, which the
+/// reader reports in its own words.
+std::string NotAFile(const std::string& path);

@@ -1,7 +1,8 @@
 #include "graphics/Graphics.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
-#include <fstream>
 #include <vector>
 #include <iostream>
 
@@ -356,7 +357,9 @@ void Graphics::SaveScreenshot() {
   ReadWindowPixels(width, height, image);
   for (int n = 1; n < 100000; ++n) {
     const std::string path = "screenshot-" + std::to_string(n) + ".png";
-    if (std::ifstream(path)) continue;
+    // Looked at, not opened: a pipe of that name would keep the open waiting.
+    struct stat seen {};
+    if (stat(path.c_str(), &seen) == 0) continue;
     if (SaveFramePng(image, path)) std::cout << "Screenshot saved as " << path << std::endl;
     return;
   }

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <vector>
 
+#include "engine/FileBytes.h"
 #include "engine/Printable.h"
 #include "graphics/GLContext.h"
 
@@ -58,7 +59,9 @@ void TextRenderer::Initialize(const std::string& fontPath) {
     std::cout << "ERROR::FREETYPE: Could not init FreeType Library" << std::endl;
     library = nullptr;
   }
-  if (!library || FT_New_Face(library, fontPath.c_str(), 0, &face)) {
+  // FreeType would wait for ever on a pipe at the path.
+  if (!library || !NotAFile(fontPath).empty() ||
+      FT_New_Face(library, fontPath.c_str(), 0, &face)) {
     std::cout << "ERROR::FREETYPE: Failed to load font \"" << Printable(fontPath) << "\""
               << std::endl;
     face = nullptr;

@@ -155,7 +155,7 @@ std::string Mismatch(const FileCase& c, Fault fault, const std::vector<std::stri
   auto next = [&]() -> std::string { return at < added.size() ? added[at++] : std::string(); };
   switch (c.reader) {
     case Reader::kJson: {
-      if (fault == Fault::kDeleted || fault == Fault::kFolder) {
+      if (fault == Fault::kDeleted || fault == Fault::kFolder || fault == Fault::kPipe) {
         if (next() != Stem(path) + "cannot be opened.") return "no \"cannot be opened.\" line";
       } else {
         if (next() != "Cannot be parsed.") return "no \"Cannot be parsed.\" line";
@@ -298,6 +298,27 @@ TEST_P(FileFaults, EachFaultIsNamedAndTheGamePlaysOn) {
   }
 }
 
+// A pipe nobody writes to, where any of the files should be: every reader refuses it at once
+// (an open of it would wait for ever) and says so like a folder.
+TEST(PipeFaults, APipeWhereAFileShouldBeIsRefusedWithoutWaiting) {
+  for (const FileCase& c : kCases) {
+    const Outcome& baseline = Baseline(c);
+    Outcome run;
+    if (*c.path) {
+      FaultyAssets assets(c.path, Fault::kPipe, c.original);
+      run = Play(c.script);
+    } else {
+      FaultyAssets intact;
+      PutSettingsFile(Fault::kPipe, true);
+      run = Play(c.script);
+    }
+    EXPECT_TRUE(run.wentOn) << PathOf(c) << ": stopped at " << run.stopped;
+    const std::vector<std::string> added = AddedLines(baseline.output, run.output);
+    EXPECT_EQ(Mismatch(c, Fault::kPipe, added), "") << PathOf(c) << ", the lines added:\n"
+                                                     << Indented(added);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryFile, FileFaults, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<FileCase>& info) {
                            return std::string(info.param.name);
@@ -321,7 +342,8 @@ TEST(EditorLayoutFile, ATableSectionOfAnyColumnCountCannotEndTheGame) {
 
 TEST(WindowSettingsFaults, EachFaultEndsTheStartWithTheSerializersWords) {
   const std::string path = "Source Files/Assets/Json File/windows.json";
-  for (Fault fault : kEveryFault) {
+  for (Fault fault : {Fault::kDeleted, Fault::kEmptied, Fault::kCutInHalf, Fault::kRandomBytes,
+                      Fault::kFolder, Fault::kPipe}) {
     FaultyAssets assets(path, fault);
     testing::internal::CaptureStdout();
     StartResult result = StartResult::kStarted;
@@ -335,7 +357,7 @@ TEST(WindowSettingsFaults, EachFaultEndsTheStartWithTheSerializersWords) {
     const std::vector<std::string> lines = AddedLines("", out);
     ASSERT_GE(lines.size(), 2u) << FaultName(fault) << "\n" << out;
     EXPECT_EQ(lines[0], path) << FaultName(fault);
-    if (fault == Fault::kDeleted || fault == Fault::kFolder) {
+    if (fault == Fault::kDeleted || fault == Fault::kFolder || fault == Fault::kPipe) {
       EXPECT_EQ(lines.size(), 2u) << out;
       EXPECT_EQ(lines[1], "windowscannot be opened.") << FaultName(fault);
     } else {

@@ -1,5 +1,6 @@
 #include "support/FaultyAssets.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -37,6 +38,7 @@ const char* FaultName(Fault fault) {
     case Fault::kCutInHalf: return "cut in half";
     case Fault::kRandomBytes: return "random bytes";
     case Fault::kFolder: return "a folder";
+    case Fault::kPipe: return "a pipe";
   }
   return "?";
 }
@@ -53,6 +55,9 @@ void WriteFaultyFile(const std::string& path, const std::string& original, Fault
       return;
     case Fault::kFolder:
       fs::create_directory(path);
+      return;
+    case Fault::kPipe:
+      if (mkfifo(path.c_str(), 0600) != 0) throw std::runtime_error("cannot make " + path);
       return;
     case Fault::kEmptied:
     case Fault::kCutInHalf:
@@ -77,9 +82,15 @@ FaultyAssets::FaultyAssets() { Mirror(""); }
 FaultyAssets::FaultyAssets(const std::string& target, Fault fault, const std::string& original) {
   const std::string real = FileBytes(target);
   Mirror(target);
-  const fs::path copy = fs::path(root_) / target;
-  fs::create_directories(copy.parent_path());
-  WriteFaultyFile(copy.string(), real.empty() ? original : real, fault);
+  try {
+    const fs::path copy = fs::path(root_) / target;
+    fs::create_directories(copy.parent_path());
+    WriteFaultyFile(copy.string(), real.empty() ? original : real, fault);
+  } catch (...) {
+    // No destructor runs for a constructor that throws.
+    Remove();
+    throw;
+  }
 }
 
 void FaultyAssets::Mirror(const std::string& target) {
@@ -103,7 +114,9 @@ void FaultyAssets::Mirror(const std::string& target) {
   fs::current_path(root_);
 }
 
-FaultyAssets::~FaultyAssets() {
+FaultyAssets::~FaultyAssets() { Remove(); }
+
+void FaultyAssets::Remove() {
   std::error_code ignored;
   fs::current_path(before_, ignored);
   fs::remove_all(root_, ignored);

@@ -16,8 +16,11 @@ enum class Fault {
   kRandomBytes,
   /// An empty folder where the file was.
   kFolder,
+  /// A named pipe no one writes to: an open that waits for a writer never returns.
+  kPipe,
 };
 
+/// The faults every file is put through (a pipe is tried apart: it is no file at all).
 inline constexpr Fault kEveryFault[] = {Fault::kDeleted, Fault::kEmptied, Fault::kCutInHalf,
                                         Fault::kRandomBytes, Fault::kFolder};
 
@@ -45,6 +48,8 @@ class FaultyAssets {
 
  private:
   void Mirror(const std::string& target);
+  /// Back to the working directory of before, and the copy gone.
+  void Remove();
 
   std::string before_;
   std::string root_;
