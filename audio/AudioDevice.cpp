@@ -1,6 +1,7 @@
 #include "audio/AudioDevice.h"
 
 #include "audio/SoundFileCheck.h"
+#include "engine/FileBytes.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -114,6 +115,9 @@ AudioSound* AudioDevice::CreateSound(const std::string& path, bool loop) {
     lastError_ = "no audio device";
     return nullptr;
   }
+  // A folder or a pipe is no sound; opening a pipe would wait for a writer for ever.
+  lastError_ = NotAFile(path);
+  if (!lastError_.empty()) return nullptr;
   if (!SoundFileSizesHold(path, lastError_)) return nullptr;
   // The file is opened and closed here: on some damaged files the mixer returns without closing
   // a file it was told to close.
@@ -142,6 +146,9 @@ AudioSound* AudioDevice::CreateStream(const std::string& path, bool loop) {
     lastError_ = "no audio device";
     return nullptr;
   }
+  // A folder or a pipe is no sound; opening a pipe would wait for a writer for ever.
+  lastError_ = NotAFile(path);
+  if (!lastError_.empty()) return nullptr;
   if (!SoundFileSizesHold(path, lastError_)) return nullptr;
   Mix_Music* stream = Mix_LoadMUS(path.c_str());
   if (!stream) {

@@ -1,13 +1,15 @@
 #include "audio/Sound.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
-#include <fstream>
 #include <iostream>
 #include <utility>
 
 #include "data/Settings.h"
 #include "engine/Engine.h"
 #include "engine/Messages.h"
+#include "engine/ProblemReport.h"
 #include "platform/MessageBox.h"
 
 namespace {
@@ -60,7 +62,7 @@ Sound::Sound(const std::string& folder) : folder_(folder) {
 
 Sound::~Sound() { device.Close(); }
 
-AudioSound* Sound::Load(const SoundListEntry& entry, bool music) {
+AudioSound* Sound::Load(const SoundListEntry& entry, bool music, ProblemReport& report) {
   if (!device.IsOpen()) return nullptr;
   const std::string path = folder_ + entry.file;
   // A music loop is half a minute of stereo: decoding all six at start-up would cost tens of
@@ -68,11 +70,14 @@ AudioSound* Sound::Load(const SoundListEntry& entry, bool music) {
   // short and must start at once: they are decoded now.
   AudioSound* sound = music ? device.CreateStream(path, true) : device.CreateSound(path, false);
   if (!sound) {
-    const bool exists = std::ifstream(path).good();
-    std::cout << path << ": "
-              << (exists ? "not a sound file the mixer can play (" + device.LastError() + ")"
-                         : std::string("file not found"))
-              << "; that sound stays silent" << std::endl;
+    // Looked at, not opened: opening a pipe would wait for a writer.
+    struct stat seen {};
+    const bool exists = stat(path.c_str(), &seen) == 0;
+    // The name comes from the sound list: the report shows it escaped.
+    report.Raw(path + ": " +
+               (exists ? "not a sound file the mixer can play (" + device.LastError() + ")"
+                       : std::string("file not found")) +
+               "; that sound stays silent");
   }
   return sound;
 }
@@ -104,10 +109,11 @@ AudioSound** Sound::EffectSlot(std::int32_t id) {
   return nullptr;
 }
 
-void Sound::LoadInto(AudioSound** slot, const SoundListEntry& entry, bool music) {
+void Sound::LoadInto(AudioSound** slot, const SoundListEntry& entry, bool music,
+                     ProblemReport& report) {
   if (!slot) return;
   // A later entry for the same slot replaces the earlier one.
-  AudioSound* loaded = Load(entry, music);
+  AudioSound* loaded = Load(entry, music, report);
   if (!loaded) return;
   device.ReleaseSound(*slot);
   *slot = loaded;
@@ -115,9 +121,12 @@ void Sound::LoadInto(AudioSound** slot, const SoundListEntry& entry, bool music)
 
 void Sound::LoadSounds() {
   SoundLists& lists = CurrentSoundLists();
+  ProblemReport report(folder_ + kListName + ".txt");
   const auto bgm = lists.find("BGM");
   if (bgm != lists.end()) {
-    for (const SoundListEntry& entry : bgm->second) LoadInto(MusicSlot(entry.id), entry, true);
+    for (const SoundListEntry& entry : bgm->second) {
+      LoadInto(MusicSlot(entry.id), entry, true, report);
+    }
   }
 
   const auto sfx = lists.find("SFX");
@@ -125,7 +134,7 @@ void Sound::LoadSounds() {
   for (const SoundListEntry& entry : sfx->second) {
     const std::int32_t id = entry.id;
     if (id < SOUND_MONKEY_JUMP || id > SOUND_SHEEP_HP) {
-      LoadInto(EffectSlot(id), entry, false);
+      LoadInto(EffectSlot(id), entry, false, report);
       continue;
     }
     const EffectOf effect = CharacterEffect(id);
@@ -133,13 +142,12 @@ void Sound::LoadSounds() {
     // The messages pick a character's effect by its place in the list, so the order matters.
     const std::size_t place = list.size();
     if (place >= 4 || static_cast<int>(place) != effect.kind) {
-      std::cout << folder_ << kListName << ".txt: " << entry.file << " is effect number "
-                << place + 1 << " of its character, where "
-                << (place < 4 ? kKindNames[place] : "nothing")
-                << " belongs (list damage, jump, shoot, hp in that order)" << std::endl;
+      report.Line(entry.file + " is effect number " + std::to_string(place + 1) +
+                  " of its character, where " + (place < 4 ? kKindNames[place] : "nothing") +
+                  " belongs (list damage, jump, shoot, hp in that order)");
     }
     // The place is kept even when the file does not load, so the later effects stay in theirs.
-    list.push_back(Load(entry, false));
+    list.push_back(Load(entry, false, report));
   }
 }
 

@@ -17,6 +17,8 @@
 #include "audio/SoundList.h"
 #include "engine/System.h"
 
+class ProblemReport;
+
 class Sound : public System {
  public:
   /// The character types whose effects are played: monkey, rooster, tiger, sheep.
@@ -80,9 +82,11 @@ class Sound : public System {
   /// Where a music or single-effect id goes; null for ids of no slot.
   AudioSound** MusicSlot(std::int32_t id);
   AudioSound** EffectSlot(std::int32_t id);
-  void LoadInto(AudioSound** slot, const SoundListEntry& entry, bool music);
+  void LoadInto(AudioSound** slot, const SoundListEntry& entry, bool music,
+                ProblemReport& report);
   /// Music is streamed and loops; effects are loaded whole and play once.
-  AudioSound* Load(const SoundListEntry& entry, bool music);
+  /// A file that does not load is reported through report: one list's lines stay bounded.
+  AudioSound* Load(const SoundListEntry& entry, bool music, ProblemReport& report);
   void PlayMusic(AudioSound* music);
   void PlayCharacterEffect(int kind, std::int32_t type);
   void PlayEffect(AudioSound* sound, Channel& into);

@@ -1,15 +1,20 @@
 #include "audio/SoundList.h"
 
-#include <fstream>
 #include <iostream>
-#include <iterator>
+#include <sstream>
 #include <unordered_map>
 #include <utility>
+
+#include "engine/FileBytes.h"
+#include "engine/Printable.h"
+#include "engine/ProblemReport.h"
 
 namespace {
 
 // The longest name the list may hold, as a category or a file.
 constexpr std::size_t kLongestName = 319;
+// A list of every sound the game has is under a kilobyte.
+constexpr std::size_t kLargestList = 1u << 20;
 
 const std::unordered_map<std::string, std::int32_t>& NameParts() {
   static const std::unordered_map<std::string, std::int32_t> parts = {
@@ -72,10 +77,11 @@ class Tokens {
   std::size_t at_ = 0;
 };
 
-void ReportLong(const std::string& where, const char* what, const std::string& token) {
-  std::cout << where << ": a " << what << " of " << token.size() << " characters (\""
-            << token.substr(0, 24) << "...\") is longer than " << kLongestName << " and is skipped"
-            << std::endl;
+void ReportLong(ProblemReport& report, const char* what, const std::string& token) {
+  // The report shows the token's bytes escaped.
+  report.Line(std::string("a ") + what + " of " + std::to_string(token.size()) +
+              " characters (\"" + token.substr(0, 24) + "...\") is longer than " +
+              std::to_string(kLongestName) + " and is skipped");
 }
 
 }  // namespace
@@ -93,7 +99,13 @@ std::int32_t SoundIdOf(const std::string& fileName) {
 }
 
 void ParseSoundList(std::istream& in, const std::string& where, SoundLists& lists) {
-  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string text;
+  // A stream that fails half way (a folder read as a file) ends the text where it failed.
+  char chunk[4096];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+    text.append(chunk, static_cast<std::size_t>(in.gcount()));
+  }
+  ProblemReport report(where);
   Tokens tokens(std::move(text));
   std::string header;
   while (tokens.Next(header)) {
@@ -103,12 +115,12 @@ void ParseSoundList(std::istream& in, const std::string& where, SoundLists& list
       continue;
     }
     const bool keep = header.size() <= kLongestName;
-    if (!keep) ReportLong(where, "category name", header);
+    if (!keep) ReportLong(report, "category name", header);
     std::vector<SoundListEntry> entries;
     std::string file;
     while (tokens.Next(file) && file != kSoundListSeparator) {
       if (file.size() > kLongestName) {
-        if (keep) ReportLong(where, "file name", file);
+        if (keep) ReportLong(report, "file name", file);
         continue;
       }
       const std::int32_t id = SoundIdOf(file);
@@ -120,8 +132,29 @@ void ParseSoundList(std::istream& in, const std::string& where, SoundLists& list
 
 bool ReadSoundList(const std::string& folder, const std::string& name, SoundLists& lists) {
   const std::string path = folder + name + ".txt";
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  ParseSoundList(in, path, lists);
+  std::string text;
+  std::string reason;
+  switch (ReadFileBytes(path, kLargestList, text, reason)) {
+    case FileRead::kMissing:
+      return false;
+    case FileRead::kUnreadable:
+      std::cout << Printable(path) << ": " << reason << "; the game plays without sound"
+                << std::endl;
+      return true;
+    case FileRead::kRead:
+      break;
+  }
+  std::istringstream in(text);
+  SoundLists read;
+  ParseSoundList(in, path, read);
+  std::size_t sounds = 0;
+  for (auto& [category, entries] : read) {
+    sounds += entries.size();
+    lists[category] = std::move(entries);
+  }
+  if (sounds == 0) {
+    std::cout << Printable(path) << ": lists no sound file the game knows; the game plays without "
+              << "sound" << std::endl;
+  }
   return true;
 }

@@ -74,5 +74,7 @@ std::int32_t SoundIdOf(const std::string& fileName);
 /// names the text in the lines about tokens too long to be names.
 void ParseSoundList(std::istream& in, const std::string& where, SoundLists& lists);
 
-/// Reads folder + name + ".txt"; false (lists unchanged) when the file cannot be opened.
+/// Reads folder + name + ".txt"; false (lists unchanged) when there is no such file. A file that
+/// cannot be read (a folder, far too large) or that lists no sound the game knows says so in one
+/// line; the lists then gain nothing.
 bool ReadSoundList(const std::string& folder, const std::string& name, SoundLists& lists);

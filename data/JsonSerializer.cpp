@@ -1,7 +1,8 @@
 #include "data/JsonSerializer.h"
 
-#include "data/ProblemReport.h"
 #include "data/SaveFile.h"
+#include "engine/Printable.h"
+#include "engine/ProblemReport.h"
 #include "engine/Utf8.h"
 
 #include <cerrno>
@@ -29,25 +30,22 @@ void ReportMember(const std::string& where, const char* key, const char* kind,
   if (report) {
     report->Line(where + ":", what);
   } else {
-    std::cout << where << ": " << what << std::endl;
+    std::cout << ::Printable(where + ": " + what) << std::endl;
   }
+}
+/// fopen for reading, but a folder (which fopen opens, and then reads as an empty file) or a
+/// pipe (whose open waits for a writer) is refused as a file that cannot be opened.
+std::FILE* OpenForReading(const std::string& path) {
+  struct stat seen {};
+  if (stat(path.c_str(), &seen) == 0 && !S_ISREG(seen.st_mode)) {
+    errno = S_ISDIR(seen.st_mode) ? EISDIR : EINVAL;
+    return nullptr;
+  }
+  return std::fopen(path.c_str(), "r");
 }
 }  // namespace
 
-std::string JsonSerializer::Printable(const std::string& text) {
-  static const char kHex[] = "0123456789abcdef";
-  std::string out;
-  for (unsigned char c : text) {
-    if (c >= 0x20 && c < 0x7f && c != '\\') {
-      out += static_cast<char>(c);
-    } else {
-      out += "\\x";
-      out += kHex[c >> 4];
-      out += kHex[c & 0xf];
-    }
-  }
-  return out;
-}
+std::string JsonSerializer::Printable(const std::string& text) { return ::Printable(text); }
 
 SaveStream::SaveStream(std::FILE* file_) : file(file_) {}
 
@@ -73,10 +71,10 @@ bool JsonSerializer::Open(const std::string& name) {
   Close();
   path = PathFor(name);
   RemoveStaleSaveFiles(path);
-  file = std::fopen(path.c_str(), "r");
-  std::cout << path << std::endl;
+  file = OpenForReading(path);
+  std::cout << Printable(path) << std::endl;
   if (!file) {
-    std::cout << name << "cannot be opened." << std::endl;
+    std::cout << Printable(name) << "cannot be opened." << std::endl;
     return false;
   }
   return true;
@@ -86,7 +84,7 @@ bool JsonSerializer::OpenPath(const std::string& filePath) {
   Close();
   path = filePath;
   RemoveStaleSaveFiles(path);
-  file = std::fopen(path.c_str(), "r");
+  file = OpenForReading(path);
   if (!file) {
     std::cout << Printable(path) << ": cannot be opened (" << std::strerror(errno) << ")"
               << std::endl;
@@ -157,7 +155,7 @@ bool JsonSerializer::ParseText(const std::string& text, const std::string& label
   rapidjson::Document().Swap(document);
   document.Parse<kParseFlags>(text.data(), text.size());
   if (document.HasParseError()) {
-    std::cout << path << ": " << rapidjson::GetParseError_En(document.GetParseError())
+    std::cout << Printable(path) << ": " << rapidjson::GetParseError_En(document.GetParseError())
               << " at offset " << document.GetErrorOffset() << std::endl;
     document.SetObject();
     return false;
@@ -193,7 +191,7 @@ bool JsonSerializer::Parse() {
   document.ParseStream<kParseFlags>(stream);
   if (document.HasParseError()) {
     std::cout << "Cannot be parsed." << std::endl;
-    std::cout << path << ": " << rapidjson::GetParseError_En(document.GetParseError())
+    std::cout << Printable(path) << ": " << rapidjson::GetParseError_En(document.GetParseError())
               << " at offset " << document.GetErrorOffset() << std::endl;
     document.SetObject();
     return false;

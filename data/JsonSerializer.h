@@ -88,7 +88,7 @@ class JsonSerializer : public Serializer {
   /// The path of the file opened last (for messages).
   const std::string& CurrentPath() const { return path; }
   /// text with bytes that are not printable ASCII (and the backslash) as \xNN, so whatever a file
-  /// or a player typed stays one readable line and cannot drive the terminal.
+  /// or a player typed stays one readable line and cannot drive the terminal (engine/Printable.h).
   static std::string Printable(const std::string& text);
 
   // Value readers: a value of the wrong type yields 0, 0.0f, "" or (0, 0, 0).

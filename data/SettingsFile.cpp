@@ -298,7 +298,8 @@ void Emit(Writer& w, const Settings& settings) {
 
 /// The file's bytes; false with the reason when it cannot be read (missing: reason stays empty).
 bool ReadWhole(const std::string& path, std::string& text, std::string& reason) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Not blocking: a pipe at the path must not keep the game waiting for a writer.
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     if (errno != ENOENT) reason = std::string("cannot be opened (") + std::strerror(errno) + ")";
     return false;
@@ -309,6 +310,9 @@ bool ReadWhole(const std::string& path, std::string& text, std::string& reason) 
     reason = std::string("cannot be read (") + std::strerror(errno) + ")";
   } else if (S_ISDIR(seen.st_mode)) {
     reason = "is a folder, not a file";
+    ok = false;
+  } else if (!S_ISREG(seen.st_mode)) {
+    reason = "is not a regular file";
     ok = false;
   } else if (seen.st_size > kLargestFile) {
     reason = "is " + std::to_string(static_cast<long long>(seen.st_size)) +

@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "engine/Printable.h"
+
 void EditorHistory::Record(std::unique_ptr<EditStep> step) {
   if (!step) return;
   undone.clear();
@@ -15,7 +17,7 @@ bool EditorHistory::Undo() {
   std::unique_ptr<EditStep> step = std::move(done.back());
   done.pop_back();
   if (!step->Undo()) {
-    std::cout << "Editor: \"Undo " << step->Label()
+    std::cout << "Editor: \"Undo " << Printable(step->Label())
               << "\" failed: the level was changed outside the editor; the undo history is cleared"
               << std::endl;
     Clear();
@@ -31,7 +33,7 @@ bool EditorHistory::Redo() {
   std::unique_ptr<EditStep> step = std::move(undone.back());
   undone.pop_back();
   if (!step->Redo()) {
-    std::cout << "Editor: \"Redo " << step->Label()
+    std::cout << "Editor: \"Redo " << Printable(step->Label())
               << "\" failed: the level was changed outside the editor; the undo history is cleared"
               << std::endl;
     Clear();

@@ -4,10 +4,10 @@
 #include <iostream>
 
 #include "data/JsonSerializer.h"
-#include "data/ProblemReport.h"
 #include "editor/EditorObjects.h"
 #include "engine/Engine.h"
 #include "engine/Messages.h"
+#include "engine/ProblemReport.h"
 #include "objects/GameComponent.h"
 #include "objects/GameObjectManager.h"
 #include "objects/LevelReader.h"

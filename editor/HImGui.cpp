@@ -10,8 +10,10 @@
 #include "editor/EditorInput.h"
 #include "editor/EditorLevels.h"
 #include "editor/EditorPanels.h"
+#include "editor/EditorSettingsFile.h"
 #include "editor/EditorState.h"
 #include "engine/Engine.h"
+#include "engine/FileBytes.h"
 #include "engine/Messages.h"
 #include "graphics/GLContext.h"
 #include "objects/EditorVisibility.h"
@@ -203,8 +205,11 @@ void HImGui::UpdateOverlay(float dt) {
       settingsFile = settingsPath.c_str();
     }
     if (settingsFile) {
-      ImGui::GetIO().IniFilename = settingsFile;
-      ImGui::LoadIniSettingsFromDisk(settingsFile);
+      // ImGui writes the layout back at the end: not over a folder, nor into a pipe, whose open
+      // would wait for a reader for ever. Such a file is said once and left alone.
+      if (NotAFile(settingsFile).empty()) ImGui::GetIO().IniFilename = settingsFile;
+      const std::string kept = ReadEditorSettings(settingsFile);
+      ImGui::LoadIniSettingsFromMemory(kept.data(), kept.size());
     }
   }
   BeginEditorFrame(dt);

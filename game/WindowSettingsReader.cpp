@@ -17,7 +17,7 @@ WindowSettings ReadWindowSettings(JsonSerializer& settings) {
     if (samples >= 0 && samples <= kMostAntiAliasing) {
       out.antiAliasing = samples;
     } else {
-      std::cout << out.source << ": \"Anti-aliasing\" " << samples << " is not 0 to "
+      std::cout << JsonSerializer::Printable(out.source) << ": \"Anti-aliasing\" " << samples << " is not 0 to "
                 << kMostAntiAliasing << "; " << out.antiAliasing << " is used" << std::endl;
     }
   }

@@ -16,6 +16,7 @@
 #include "platform/Gamepad.h"
 #include "platform/InputState.h"
 #include "platform/VirtualKeys.h"
+#include "engine/Printable.h"
 
 const char* const kArenaFiles[4] = {"NewLevel1", "JumpingLevel", "Underwaterlevel", "Winterlevel"};
 const char* const kCharacterFiles[4] = {"Rooster", "Monkey", "Sheep", "Tiger"};
@@ -141,7 +142,8 @@ void GameStateManager::RegisterLevelButton(Message* message) {
   auto* item = As<SendGameObject>(message);
   if (!item) return;
   if (item->group < 0 || static_cast<std::size_t>(item->group) >= levelGrid.size()) {
-    std::cout << "GameStateManager: level button \"" << (item->object ? item->object->name : "")
+    std::cout << "GameStateManager: level button \""
+              << Printable(item->object ? item->object->name : "")
               << "\" names row " << item->group << "; the level select has rows 0 and 1"
               << std::endl;
     return;

@@ -103,6 +103,9 @@ class GameStateManager : public System {
   std::uint8_t paused = 0;
   JsonSerializer spawnSerializer;
   SpawnTable spawnTable;
+  /// The level's missing spawn points were reported since the table was last read: a spawn file
+  /// without the level says so once, not once per player.
+  std::uint8_t spawnGapSaid = 0;
   std::int32_t p1Cursor = 0;
   std::int32_t p2Cursor = 0;
   std::uint8_t p1Locked = 0;

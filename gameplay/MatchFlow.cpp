@@ -130,6 +130,14 @@ void GameStateManager::SpawnCharacter(std::int32_t character, std::int32_t playe
     position = marker->position;
   } else if (level >= 1 && entry < spawnTable.size() && spawnTable[entry].size() > side) {
     position = spawnTable[entry][side];
+  } else if (level < 1 || entry >= spawnTable.size() || spawnTable[entry].empty()) {
+    if (!spawnGapSaid) {
+      std::cout << "SpawnPos: no spawn points for level " << level
+                << "; a player without a marker starts at (" << kFallbackSpawn[0].x << ", "
+                << kFallbackSpawn[0].y << ") or (" << kFallbackSpawn[1].x << ", "
+                << kFallbackSpawn[1].y << ")" << std::endl;
+    }
+    spawnGapSaid = 1;
   } else {
     std::cout << "SpawnPos: no spawn point of player " << side + 1 << " for level " << level
               << "; the player starts at (" << position.x << ", " << position.y << ")"
@@ -142,6 +150,7 @@ void GameStateManager::SpawnCharacter(std::int32_t character, std::int32_t playe
 void GameStateManager::ReadSpawnPositions(const std::string& file) {
   // Rebuilt on every read, so a long evening of rematches keeps one entry per arena.
   spawnTable.clear();
+  spawnGapSaid = 0;
   ReadSpawnFile(spawnSerializer, file, spawnTable);
 }
 

@@ -4,11 +4,17 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 
+#include "engine/FileBytes.h"
+#include "engine/Printable.h"
+#include "engine/ProblemReport.h"
+
 namespace {
+
+/// A sheet of a few hundred frames is a few kilobytes.
+constexpr std::size_t kLargestAnimationFile = 1u << 20;
 
 /// A decimal integer as atoi reads it (leading blanks and a sign, anything after the digits
 /// ignored), but false when there are no digits, and clamped instead of overflowing.
@@ -62,8 +68,10 @@ bool ParseAnimationLine(const std::string& rawLine, int width, int height,
   return true;
 }
 
-std::vector<AnimationFrame> ReadAnimation(std::istream& in, int width, int height,
-                                          const std::string& where) {
+namespace {
+
+std::vector<AnimationFrame> ReadFrames(std::istream& in, int width, int height,
+                                       ProblemReport& report) {
   std::vector<AnimationFrame> frames;
   std::string line;
   int number = 0;
@@ -74,21 +82,37 @@ std::vector<AnimationFrame> ReadAnimation(std::istream& in, int width, int heigh
     if (ParseAnimationLine(line, width, height, frame)) {
       frames.push_back(frame);
     } else {
-      std::cout << where << ": line " << number
-                << " is not \"label = x y w h\" with four whole numbers; skipped" << std::endl;
+      report.Line("line " + std::to_string(number) +
+                  " is not \"label = x y w h\" with four whole numbers; skipped");
     }
   }
   return frames;
 }
 
+}  // namespace
+
+std::vector<AnimationFrame> ReadAnimation(std::istream& in, int width, int height,
+                                          const std::string& where) {
+  ProblemReport report(where);
+  return ReadFrames(in, width, height, report);
+}
+
 bool ReadAnimationFile(const std::string& path, int width, int height,
                        std::vector<AnimationFrame>& frames) {
   frames.clear();
-  std::ifstream file(path);
-  if (!file) {
-    std::cout << "Animation file \"" << path << "\" cannot be opened." << std::endl;
+  std::string text;
+  std::string reason;
+  const FileRead read = ReadFileBytes(path, kLargestAnimationFile, text, reason);
+  if (read != FileRead::kRead) {
+    std::cout << "Animation file \"" << Printable(path) << "\" "
+              << (read == FileRead::kMissing ? "cannot be opened" : reason) << "." << std::endl;
     return false;
   }
-  frames = ReadAnimation(file, width, height, path);
+  std::istringstream in(text);
+  ProblemReport report(path);
+  frames = ReadFrames(in, width, height, report);
+  if (frames.empty() && report.Count() == 0) {
+    report.Line("holds no frames; the sprite shows its whole image");
+  }
   return true;
 }

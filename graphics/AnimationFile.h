@@ -19,10 +19,11 @@ AnimationFrame WholeImageFrame();
 bool ParseAnimationLine(const std::string& line, int width, int height, AnimationFrame& frame);
 
 /// Reads every frame of the stream in order. A malformed line is skipped with one line on
-/// standard output naming where (the file) and the line number.
+/// standard output naming where (the file) and the line number, up to ProblemReport's limit.
 std::vector<AnimationFrame> ReadAnimation(std::istream& in, int width, int height,
                                           const std::string& where);
 
-/// Reads the file at path; false, with no frames and one printed line, when it cannot be opened.
+/// Reads the file at path; false, with no frames and one printed line, when it cannot be read
+/// (missing, a folder, far too large). A file without a single frame says so in one line.
 bool ReadAnimationFile(const std::string& path, int width, int height,
                        std::vector<AnimationFrame>& frames);

@@ -1,7 +1,8 @@
 #include "graphics/Graphics.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
-#include <fstream>
 #include <vector>
 #include <iostream>
 
@@ -11,6 +12,7 @@
 #include "graphics/FrameReadback.h"
 #include "graphics/GLContext.h"
 #include "graphics/GraphicsState.h"
+#include "graphics/ImageInfoCache.h"
 #include "graphics/Model.h"
 #include "graphics/Overlay.h"
 #include "graphics/ModelComponent.h"
@@ -130,6 +132,8 @@ void Graphics::DestroyModel(Model* model) {
 void Graphics::DestroyAllModels() {
   for (Model* model : models) DestroyModel(model);
   models.clear();
+  SharedTextureCache().WorldCleared();
+  SharedImageInfoCache().WorldCleared();
 }
 
 GameObject* Graphics::OwnerOf(const Model* model) {
@@ -366,7 +370,9 @@ void Graphics::SaveScreenshot() {
   if (!FolderWritable(".") && EnsureFolder(UserDataFolder())) folder = UserDataFolder() + "/";
   for (int n = 1; n < 100000; ++n) {
     const std::string path = folder + "screenshot-" + std::to_string(n) + ".png";
-    if (std::ifstream(path)) continue;
+    // Looked at, not opened: a pipe of that name would keep the open waiting.
+    struct stat seen {};
+    if (stat(path.c_str(), &seen) == 0) continue;
     if (SaveFramePng(image, path)) std::cout << "Screenshot saved as " << path << std::endl;
     return;
   }

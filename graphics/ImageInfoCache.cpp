@@ -22,8 +22,13 @@ const ImageInfo& ImageInfoCache::Read(const std::string& imagePath) {
     }
     found = entries.emplace(imagePath, std::move(entry)).first;
   }
-  if (!found->second.decoded) ReportMissingTexture(imagePath, found->second.failure);
-  return found->second;
+  ImageInfo& entry = found->second;
+  if (!entry.decoded) ReportMissingTexture(imagePath, entry.failure, entry.reported);
+  return entry;
+}
+
+void ImageInfoCache::WorldCleared() {
+  for (auto& entry : entries) entry.second.reported = 0;
 }
 
 ImageInfoCache& SharedImageInfoCache() { return CurrentRecord<ImageInfoCache>(); }

@@ -14,13 +14,17 @@ struct ImageInfo {
   int width = 0;
   int height = 0;
   bool opaque = false;
+  /// Sprites that asked for it, undecoded, since the world was last cleared.
+  int reported = 0;
 };
 
 class ImageInfoCache {
  public:
   /// The file's size and opacity, read on first use. A file that cannot be decoded is reported
-  /// on standard output on every use, as the texture cache does.
+  /// on standard output for each sprite that asks, as far as the texture cache reports them.
   const ImageInfo& Read(const std::string& imagePath);
+  /// The world's sprites are gone: the next level's sprites of a broken file report afresh.
+  void WorldCleared();
 
   /// How many files have been decoded since the cache began.
   int FilesDecoded() const { return filesDecoded; }

@@ -1,7 +1,5 @@
 #include "graphics/Model.h"
 
-#include <stb/stb_image.h>
-
 #include <iostream>
 
 #include "engine/Engine.h"

@@ -5,11 +5,24 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
-#include <vector>
+
+#include "engine/FileBytes.h"
 
 namespace {
+/// Far beyond any texture of the game, and well within memory.
+constexpr std::size_t kLargestImageFile = 64u << 20;
+
+/// The file's bytes; false with stb's words for a missing file, or the reason.
+bool ImageFileBytes(const std::string& path, std::string& bytes, std::string& failure) {
+  std::string reason;
+  switch (ReadFileBytes(path, kLargestImageFile, bytes, reason)) {
+    case FileRead::kRead: return true;
+    case FileRead::kMissing: failure = "can't fopen"; return false;
+    case FileRead::kUnreadable: failure = reason; return false;
+  }
+  return false;
+}
+
 std::uint32_t Big32(const unsigned char* p) {
   return static_cast<std::uint32_t>(p[0]) << 24 | static_cast<std::uint32_t>(p[1]) << 16 |
          static_cast<std::uint32_t>(p[2]) << 8 | static_cast<std::uint32_t>(p[3]);
@@ -56,23 +69,17 @@ unsigned char* DecodePng(const unsigned char* bytes, std::size_t size, int& widt
   int channels = 0;
   unsigned char* pixels =
       stbi_load_from_memory(bytes, static_cast<int>(size), &width, &height, &channels, 4);
-  if (!pixels) failure = stbi_failure_reason() ? stbi_failure_reason() : "cannot be decoded";
+  if (!pixels) {
+    failure = stbi_failure_reason() ? stbi_failure_reason() : "cannot be decoded";
+    width = height = 0;
+  }
   return pixels;
 }
 
 unsigned char* LoadPng(const std::string& path, int& width, int& height, std::string& failure) {
   width = height = 0;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    // stb's own words for it, as before.
-    failure = "can't fopen";
-    return nullptr;
-  }
-  const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
-                                         std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    failure = "cannot be read";
-    return nullptr;
-  }
-  return DecodePng(bytes.data(), bytes.size(), width, height, failure);
+  std::string bytes;
+  if (!ImageFileBytes(path, bytes, failure)) return nullptr;
+  return DecodePng(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), width,
+                   height, failure);
 }

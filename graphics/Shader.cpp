@@ -1,11 +1,16 @@
 #include "graphics/Shader.h"
 
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <vector>
 
+#include "engine/FileBytes.h"
+#include "engine/Printable.h"
 #include "graphics/GLContext.h"
+
+namespace {
+/// The game's shaders are a few kilobytes.
+constexpr std::size_t kLargestShaderFile = 1u << 20;
+}  // namespace
 
 void Shader::LoadVertexShader(std::string path) {
   vertexPath = path;
@@ -18,18 +23,21 @@ void Shader::LoadFragmentShader(std::string path) {
 }
 
 void Shader::Load(const std::string& path, GLenum type, GLuint& id) {
-  std::ifstream file(path);
-  if (!file) {
+  std::string source;
+  std::string reason;
+  const FileRead read = ReadFileBytes(path, kLargestShaderFile, source, reason);
+  if (read != FileRead::kRead) {
     // One line, so that a missing shader file is not a mystery.
-    std::cout << "Shader file \"" << path << "\" cannot be opened." << std::endl;
+    std::cout << "Shader file \"" << Printable(path) << "\" "
+              << (read == FileRead::kMissing ? "cannot be opened" : reason) << "." << std::endl;
     return;
   }
-  const std::string source((std::istreambuf_iterator<char>(file)),
-                           std::istreambuf_iterator<char>());
   if (!GLReady()) return;
   id = glCreateShader(type);
   const char* text = source.c_str();
-  glShaderSource(id, 1, &text, nullptr);
+  // Its length, not a terminating zero: a zero byte in the file is the compiler's to refuse.
+  const GLint sourceLength = static_cast<GLint>(source.size());
+  glShaderSource(id, 1, &text, &sourceLength);
   glCompileShader(id);
   GLint status = 0;
   glGetShaderiv(id, GL_COMPILE_STATUS, &status);
@@ -38,7 +46,11 @@ void Shader::Load(const std::string& path, GLenum type, GLuint& id) {
     glGetShaderiv(id, GL_INFO_LOG_LENGTH, &length);
     std::vector<char> log(static_cast<std::size_t>(length > 0 ? length : 1), '\0');
     glGetShaderInfoLog(id, static_cast<GLsizei>(log.size()), nullptr, log.data());
-    std::cout << "Compile log for " << path << " : " << " \n " << log.data() << std::endl;
+    // The log quotes the source, which is any bytes the file held: escaped, on one line.
+    std::string said = log.data();
+    while (!said.empty() && (said.back() == '\n' || said.back() == ' ')) said.pop_back();
+    std::cout << "Compile log for " << Printable(path) << " : " << " \n " << Printable(said)
+              << std::endl;
     glDeleteShader(id);
     id = 0;
   }
@@ -52,7 +64,7 @@ void Shader::LinkProgram() {
     const bool vertexMissing = vertexShaderId == 0;
     const std::string& missing = vertexMissing ? vertexPath : fragmentPath;
     std::cout << "Link log : \n " << (vertexMissing ? "vertex" : "fragment") << " shader";
-    if (!missing.empty()) std::cout << " \"" << missing << "\"";
+    if (!missing.empty()) std::cout << " \"" << Printable(missing) << "\"";
     std::cout << " missing; the program is not linked" << std::endl;
     programId = 0;
     return;
@@ -69,7 +81,7 @@ void Shader::LinkProgram() {
     glGetProgramiv(programId, GL_INFO_LOG_LENGTH, &length);
     std::vector<char> log(static_cast<std::size_t>(length > 0 ? length : 1), '\0');
     glGetProgramInfoLog(programId, static_cast<GLsizei>(log.size()), nullptr, log.data());
-    std::cout << "Link log : \n " << log.data() << std::endl;
+    std::cout << "Link log : \n " << Printable(log.data()) << std::endl;
     programId = 0;
   }
   if (programId != 0) {

@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <iostream>
+#include <vector>
 
+#include "engine/FileBytes.h"
+#include "engine/Printable.h"
 #include "graphics/GLContext.h"
 
 const char* const TextRenderer::kFontPath = "Source Files/Assets/font/OCRAEXT.TTF";
@@ -56,17 +59,20 @@ void TextRenderer::Initialize(const std::string& fontPath) {
     std::cout << "ERROR::FREETYPE: Could not init FreeType Library" << std::endl;
     library = nullptr;
   }
-  if (!library || FT_New_Face(library, fontPath.c_str(), 0, &face)) {
-    std::cout << "ERROR::FREETYPE: Failed to load font" << std::endl;
+  // FreeType would wait for ever on a pipe at the path.
+  if (!library || !NotAFile(fontPath).empty() ||
+      FT_New_Face(library, fontPath.c_str(), 0, &face)) {
+    std::cout << "ERROR::FREETYPE: Failed to load font \"" << Printable(fontPath) << "\""
+              << std::endl;
     face = nullptr;
   }
+  std::vector<int> failed;
   if (face && GLReady()) {
     FT_Set_Pixel_Sizes(face, 0, 48);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (int code = 0; code < 128; ++code) {
       if (FT_Load_Char(face, static_cast<FT_ULong>(code), FT_LOAD_RENDER)) {
-        // Kept as written, misspelling and all: it is the game's own line.
-        std::cout << "ERROR::FREETYTPE: Failed to load Glyph" << std::endl;
+        failed.push_back(code);
         continue;
       }
       const FT_GlyphSlot glyph = face->glyph;
@@ -101,6 +107,17 @@ void TextRenderer::Initialize(const std::string& fontPath) {
   }
   if (face) FT_Done_Face(face);
   if (library) FT_Done_FreeType(library);
+  if (!failed.empty()) {
+    // The game's own words, misspelling and all, once for the file rather than once a glyph: a
+    // damaged font would otherwise print a hundred lines.
+    std::cout << "ERROR::FREETYTPE: Failed to load Glyph (" << failed.size()
+              << " of 128 in \"" << Printable(fontPath) << "\", codes";
+    for (std::size_t i = 0; i < failed.size() && i < 3; ++i) {
+      std::cout << (i ? ", " : " ") << failed[i];
+    }
+    if (failed.size() > 3) std::cout << " and " << failed.size() - 3 << " more";
+    std::cout << "; those are not drawn)" << std::endl;
+  }
 
   program = BuildProgram(shader, "Source Files/shaders/font.vs", "Source Files/shaders/font.fs");
   if (GLReady()) {

@@ -5,11 +5,22 @@
 #include <iostream>
 
 #include "engine/Engine.h"
+#include "engine/Printable.h"
 #include "graphics/PngFile.h"
 
-void ReportMissingTexture(const std::string& imagePath, const std::string& reason) {
-  std::cout << "Texture \"" << imagePath << "\" cannot be loaded (" << reason
-            << "); the sprite is drawn without it." << std::endl;
+void ReportMissingTexture(const std::string& imagePath, const std::string& failure,
+                          int& reported) {
+  // Counted only as far as the summary, so a long evening of sprites cannot overflow it.
+  if (reported > kReportedSprites) return;
+  ++reported;
+  // The path comes from a level file: escaped, it cannot drive the terminal.
+  std::cout << "Texture \"" << Printable(imagePath) << "\" ";
+  if (reported > kReportedSprites) {
+    std::cout << "cannot be loaded either for more sprites; those are not listed" << std::endl;
+  } else {
+    std::cout << "cannot be loaded (" << Printable(failure) << "); the sprite is drawn without it."
+              << std::endl;
+  }
 }
 
 bool AllOpaque(const unsigned char* rgba, int width, int height) {
@@ -24,15 +35,16 @@ bool AllOpaque(const unsigned char* rgba, int width, int height) {
 const CachedTexture& TextureCache::Acquire(const std::string& imagePath) {
   auto found = entries.find(imagePath);
   if (found != entries.end()) {
-    if (!found->second.decoded) ReportMissingTexture(imagePath, found->second.failure);
-    return found->second;
+    CachedTexture& entry = found->second;
+    if (!entry.decoded) ReportMissingTexture(imagePath, entry.failure, entry.reported);
+    return entry;
   }
 
   CachedTexture entry;
   stbi_uc* pixels = LoadPng(imagePath, entry.width, entry.height, entry.failure);
   entry.decoded = pixels != nullptr;
   if (pixels) entry.opaque = AllOpaque(pixels, entry.width, entry.height);
-  if (!pixels) ReportMissingTexture(imagePath, entry.failure);
+  if (!pixels) ReportMissingTexture(imagePath, entry.failure, entry.reported);
 
   glGenTextures(1, &entry.texture);
   ++texturesMade;
@@ -56,6 +68,10 @@ const CachedTexture& TextureCache::Acquire(const std::string& imagePath) {
 }
 
 void TextureCache::Forget() { entries.clear(); }
+
+void TextureCache::WorldCleared() {
+  for (auto& entry : entries) entry.second.reported = 0;
+}
 
 TextureCache& SharedTextureCache() {
   return CurrentRecord<TextureCache>();

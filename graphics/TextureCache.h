@@ -3,7 +3,8 @@
 // the same file shares one texture, and reloading a level (a rematch) finds its textures already
 // made: texture memory is bounded by the image files the game uses, not by sprites or matches.
 // Entries live as long as the context; the graphics system forgets them when it goes (deleting
-// the context frees the textures themselves).
+// the context frees the textures themselves). Without a context sprites read their images through
+// the image information cache instead.
 #include <GL/glew.h>
 
 #include <string>
@@ -19,15 +20,21 @@ struct CachedTexture {
   int height = 0;
   /// Every texel fully opaque: sprites of it may be drawn without blending.
   bool opaque = false;
+  /// Sprites that asked for it, undecoded, since the world was last cleared.
+  int reported = 0;
 };
 
 class TextureCache {
  public:
-  /// The texture of the file, made on first use. Needs a current context (GLReady()). A file that
-  /// cannot be decoded is reported on standard output on every use, for each sprite that asks.
+  /// The texture of the file, made on first use; needs a current context.
+  /// A file that cannot be decoded is reported on standard output for each sprite that asks, up
+  /// to kReportedSprites of them since the world was last cleared, then once more that the rest
+  /// are not listed: a level with fifty tiles of a broken file does not print fifty lines.
   const CachedTexture& Acquire(const std::string& imagePath);
   /// Drops every entry without a GL call: for when the context itself goes.
   void Forget();
+  /// The world's sprites are gone: the next level's sprites of a broken file report afresh.
+  void WorldCleared();
 
   /// How many entries the cache holds, and how many textures it has made since it began.
   std::size_t Size() const { return entries.size(); }
@@ -38,8 +45,13 @@ class TextureCache {
   int texturesMade = 0;
 };
 
-/// The line for an image file that cannot be decoded, printed on every use.
-void ReportMissingTexture(const std::string& imagePath, const std::string& reason);
+/// Sprites of one undecodable file reported before the rest go unlisted.
+constexpr int kReportedSprites = 3;
+
+/// The line for one more sprite of an image file that cannot be decoded, with the sprites of it
+/// reported so far in reported: one line each for the first kReportedSprites, then one saying the
+/// rest are not listed, then none until the count is reset.
+void ReportMissingTexture(const std::string& imagePath, const std::string& failure, int& reported);
 
 /// Every texel of an RGBA image has alpha 255.
 bool AllOpaque(const unsigned char* rgba, int width, int height);

@@ -97,12 +97,14 @@ GameObject* CreateObject(const std::string& factoryName, const Vec3& position, c
                          float rotation, std::int32_t type) {
   GameObjectFactory* factory = FindFactory(factoryName);
   if (!factory) {
-    std::cout << "CreateObject: no factory named \"" << factoryName << "\"" << std::endl;
+    std::cout << "CreateObject: no factory named \"" << JsonSerializer::Printable(factoryName) << "\""
+              << std::endl;
     return nullptr;
   }
   ObjectMap* map = LiveObjects();
   if (!map) {
-    std::cout << "CreateObject: no object manager to own a \"" << factoryName << "\" object"
+    std::cout << "CreateObject: no object manager to own a \"" << JsonSerializer::Printable(factoryName)
+              << "\" object"
               << std::endl;
     return nullptr;
   }
@@ -205,13 +207,15 @@ void GameObjectFactory::CreateFromEditor(Message* message) {
   if (TypeGetsModel(request->type)) {
     GameComponent* prototype = FindPrototype("Model");
     if (!prototype) {
-      std::cout << "Create Object: no \"Model\" component is registered; \"" << request->name
+      std::cout << "Create Object: no \"Model\" component is registered; \""
+                << JsonSerializer::Printable(request->name)
                 << "\" has no sprite" << std::endl;
     } else {
       CreateModelMessage create(request->texturePath, request->name, nullptr, 0);
       Engine::Deliver("Graphics", &create);
       if (!create.model) {
-        std::cout << "Create Object: graphics made no model for \"" << request->texturePath
+        std::cout << "Create Object: graphics made no model for \""
+                  << JsonSerializer::Printable(request->texturePath)
                   << "\"" << std::endl;
       } else {
         GameComponent* component = prototype->CreateWithModel(object, create.model);
@@ -277,7 +281,7 @@ void GameObjectFactory::LoadCharacterFile(Message* message) {
   // or one without a player, the newest player is the other side's, already in place.
   players = listOf("PlayerFactory");
   if (!players || players->size() <= playersBefore) {
-    std::cout << JsonSerializer::PathFor(request->name)
+    std::cout << JsonSerializer::Printable(JsonSerializer::PathFor(request->name))
               << ": no player was loaded; nothing placed or linked" << std::endl;
     return;
   }

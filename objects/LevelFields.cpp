@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "data/JsonSerializer.h"
-#include "data/ProblemReport.h"
+#include "engine/ProblemReport.h"
 
 LevelFields::LevelFields(const rapidjson::Value& entry_, std::string where,
                          ProblemReport& report_)

@@ -5,7 +5,7 @@
 
 #include "data/BuffPatterns.h"
 #include "data/JsonSerializer.h"
-#include "data/ProblemReport.h"
+#include "engine/ProblemReport.h"
 #include "objects/ComponentRegistry.h"
 #include "objects/GameComponent.h"
 #include "objects/GameObject.h"
@@ -128,7 +128,8 @@ GameObject* ReadLevelObject(const Value& entry, ProblemReport& report, const std
 namespace {
 bool ReadRoot(const Value& root, const std::string& path) {
   if (!root.IsObject()) {
-    std::cout << path << ": the file is not a JSON object; nothing loaded" << std::endl;
+    std::cout << JsonSerializer::Printable(path) << ": the file is not a JSON object; nothing loaded"
+              << std::endl;
     return false;
   }
   ProblemReport report(path);

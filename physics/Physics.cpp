@@ -34,11 +34,12 @@ void Physics::Initialize() {
 void Physics::LoadSettings(const std::string& name) {
   JsonSerializer file;
   if (!file.Open(name) || !file.Parse()) {
-    std::cout << JsonSerializer::PathFor(name) << ": physics settings not read; using the defaults"
+    std::cout << JsonSerializer::Printable(JsonSerializer::PathFor(name))
+              << ": physics settings not read; using the defaults"
               << std::endl;
     return;
   }
-  const std::string where = file.CurrentPath();
+  const std::string where = JsonSerializer::Printable(file.CurrentPath());
   const rapidjson::Value& root = file.document;
   PhysicsSettings read = settings;
   JsonSerializer::ReadVec3Member(root, "Gravity", read.gravity, where);

@@ -3,11 +3,14 @@
 #include <SDL.h>
 
 #include <cstring>
-#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <utility>
 
+#include "engine/FileBytes.h"
+#include "engine/Printable.h"
+#include "engine/ProblemReport.h"
 #include "platform/InputState.h"
 
 const std::uint16_t kGamepadButtonMasks[kGamepadButtonCount] = {
@@ -21,6 +24,8 @@ const std::uint16_t kGamepadButtonMasks[kGamepadButtonCount] = {
 namespace {
 
 constexpr int kPadSlots = PadSlots::kCount;
+/// SDL's whole database of pads is under a megabyte.
+constexpr std::size_t kLargestMappingFile = 4u << 20;
 
 PadSlot* Slots() { return CurrentInput().padSlots.slots; }
 
@@ -159,7 +164,7 @@ void OpenPad(int deviceIndex) {
   if (!freeSlot) return;
   SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
   if (!controller) {
-    std::cout << "Game pad " << deviceIndex << " could not be opened: " << SDL_GetError()
+    std::cout << "Game pad " << deviceIndex << " could not be opened: " << Printable(SDL_GetError())
               << std::endl;
     return;
   }
@@ -183,8 +188,20 @@ void OpenAttachedPads() {
 void CloseAllPads() { CurrentInput().padSlots.CloseAll(); }
 
 void LoadPadMappings(const char* path) {
-  std::ifstream in(path);
-  if (!in) return;
+  std::string text;
+  std::string reason;
+  switch (ReadFileBytes(path, kLargestMappingFile, text, reason)) {
+    case FileRead::kMissing:
+      // The file is optional: SDL's own database knows most pads.
+      return;
+    case FileRead::kUnreadable:
+      std::cout << Printable(path) << ": " << reason << "; no extra pad mappings read" << std::endl;
+      return;
+    case FileRead::kRead:
+      break;
+  }
+  std::istringstream in(text);
+  ProblemReport report(path);
   std::string line;
   int number = 0;
   while (std::getline(in, line)) {
@@ -194,9 +211,15 @@ void LoadPadMappings(const char* path) {
     if (start == std::string::npos || line[start] == '#') continue;
     const std::size_t platform = line.find("platform:");
     if (platform != std::string::npos && line.compare(platform, 14, "platform:Linux") != 0) continue;
+    // A zero byte would end the mapping early and hide the rest of the line from the check.
+    if (line.find('\0') != std::string::npos) {
+      report.LineAt(number, "bad game pad mapping (a zero byte in \"" + line.substr(start, 60) +
+                                "\")");
+      continue;
+    }
     if (SDL_GameControllerAddMapping(line.c_str() + start) < 0) {
-      std::cout << path << ":" << number << ": bad game pad mapping (" << SDL_GetError() << ")"
-                << std::endl;
+      // SDL's reason may quote the line: the report escapes it.
+      report.LineAt(number, std::string("bad game pad mapping (") + SDL_GetError() + ")");
     }
   }
 }

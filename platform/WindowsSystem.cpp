@@ -9,6 +9,7 @@
 #include "platform/InputState.h"
 #include "platform/VirtualKeys.h"
 #include "platform/WindowMessages.h"
+#include "engine/Printable.h"
 
 WindowState& CurrentWindowState() {
   return CurrentRecord<WindowState>();
@@ -23,7 +24,7 @@ constexpr int kLargestSide = 16384;
 /// A configured size that SDL can make a window of; otherwise one line and the default.
 int CheckedSide(int value, int fallback, const char* key, const std::string& where) {
   if (value >= 1 && value <= kLargestSide) return value;
-  std::cout << where << ": key \"" << key << "\" is " << value << ", not a size from 1 to "
+  std::cout << Printable(where) << ": key \"" << key << "\" is " << value << ", not a size from 1 to "
             << kLargestSide << "; using " << fallback << std::endl;
   return fallback;
 }
