@@ -267,8 +267,6 @@ class Playthrough : public testing::Test {
 
   void SetUp() override {
     ASSERT_TRUE(output.active()) << "standard output cannot be captured";
-    // The software renderer's own threads cost more than they save on frames this small.
-    setenv("LP_NUM_THREADS", "0", 0);
     // Every frame shaded, as the player sees them (the harness shades only captured ones).
     GameOptions options = GameHarness::Options(Backend::kWindow, kSmallWindow);
     options.drawEveryFrame = true;

@@ -126,6 +126,10 @@ int main(int argc, char** argv) {
   // The factories and components of the libraries this program tests, as the game registers them
   // at start-up (each program defines this from the table in tests/CMakeLists.txt).
   RegisterTestTypes();
+  // Mesa's software renderer draws in the calling thread: its worker threads gain nothing on the
+  // tests' small frames with test programs running side by side, and LeakSanitizer's tracer now
+  // and then crashes stopping them at exit.
+  setenv("LP_NUM_THREADS", "0", 0);
   KeepGraphicsDriverLoaded();
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
   PrivateDisplay display;
