@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 
+/// What a sprite needs of its image file, and what has been said of it when it cannot be decoded.
 struct ImageInfo {
   /// False when the file cannot be decoded.
   bool decoded = false;

@@ -10,18 +10,11 @@
 #include <string>
 #include <unordered_map>
 
-struct CachedTexture {
+#include "graphics/ImageInfoCache.h"
+
+/// An image file's information and its texture: one clear texel when the file cannot be decoded.
+struct CachedTexture : ImageInfo {
   GLuint texture = 0;
-  /// False when the file cannot be decoded; the texture is then one clear texel.
-  bool decoded = false;
-  /// Why it could not be decoded.
-  std::string failure;
-  int width = 0;
-  int height = 0;
-  /// Every texel fully opaque: sprites of it may be drawn without blending.
-  bool opaque = false;
-  /// Sprites that asked for it, undecoded, since the world was last cleared.
-  int reported = 0;
 };
 
 class TextureCache {
