@@ -118,7 +118,10 @@ AudioSound* AudioDevice::CreateSound(const std::string& path, bool loop) {
   // A folder or a pipe is no sound; opening a pipe would wait for a writer for ever.
   lastError_ = NotAFile(path);
   if (!lastError_.empty()) return nullptr;
-  if (!SoundFileSizesHold(path, lastError_)) return nullptr;
+  SoundOutput output;
+  Uint16 format = 0;
+  Mix_QuerySpec(&output.rate, &format, &output.channels);
+  if (!SoundFileSizesHold(path, output, lastError_)) return nullptr;
   // The file is opened and closed here: on some damaged files the mixer returns without closing
   // a file it was told to close.
   SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");

@@ -1,10 +1,15 @@
 #include "audio/SoundFileCheck.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
 
 namespace {
+std::uint32_t Little16(const unsigned char* p) {
+  return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8;
+}
+
 std::uint32_t Little32(const unsigned char* p) {
   return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
          static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
@@ -23,9 +28,18 @@ std::string ChunkName(const unsigned char* id) {
   }
   return name;
 }
-}  // namespace
 
-bool SoundFileSizesHold(const std::string& path, std::string& reason) {
+/// What the walk over a WAV file's chunks found of its samples.
+struct WavSamples {
+  bool hasFormat = false;
+  std::uint32_t channels = 0;
+  std::uint32_t rate = 0;
+  std::uint32_t bitsPerSample = 0;
+  bool hasData = false;
+  std::uint64_t dataBytes = 0;
+};
+
+bool ChunksHold(const std::string& path, WavSamples& samples, std::string& reason) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return true;
   in.seekg(0, std::ios::end);
@@ -50,8 +64,52 @@ bool SoundFileSizesHold(const std::string& path, std::string& reason) {
                " bytes where the file has " + std::to_string(left) + " left";
       return false;
     }
+    const std::string id(reinterpret_cast<char*>(chunk), 4);
+    // The mixer reads the first of each.
+    unsigned char format[16];
+    if (id == "fmt " && !samples.hasFormat && length >= 16 &&
+        in.read(reinterpret_cast<char*>(format), sizeof format)) {
+      samples.hasFormat = true;
+      samples.channels = Little16(format + 2);
+      samples.rate = Little32(format + 4);
+      samples.bitsPerSample = Little16(format + 14);
+    } else if (id == "data" && !samples.hasData) {
+      samples.hasData = true;
+      samples.dataBytes = static_cast<std::uint64_t>(length);
+    }
     // Chunks are padded to an even length.
     at += 8 + length + (length & 1);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool SoundFileSizesHold(const std::string& path, std::string& reason) {
+  WavSamples samples;
+  return ChunksHold(path, samples, reason);
+}
+
+bool SoundFileSizesHold(const std::string& path, const SoundOutput& output, std::string& reason) {
+  WavSamples samples;
+  if (!ChunksHold(path, samples, reason)) return false;
+  // Without both chunks, or with a rate or a channel count of 0, the mixer refuses the file.
+  if (!samples.hasFormat || !samples.hasData || samples.rate == 0 || samples.channels == 0) {
+    return true;
+  }
+  // Compressed formats give their bits per sample too (4 for ADPCM); fewer than one is taken as
+  // one, the most samples the bytes could hold.
+  const std::uint64_t bits = std::max<std::uint64_t>(samples.bitsPerSample, 1);
+  const std::uint64_t frames = samples.dataBytes * 8 / bits / samples.channels;
+  // In long double: on a device of an odd format the product could pass 64 bits.
+  const long double converted = static_cast<long double>(frames) * output.rate / samples.rate *
+                                output.channels * 2;
+  if (converted > static_cast<long double>(kMostEffectBytes)) {
+    reason = "its " + std::to_string(frames) + " sample frames at " + std::to_string(samples.rate) +
+             " Hz would take " + std::to_string(static_cast<unsigned long long>(converted / 1048576)) +
+             " MB once converted, more than the " + std::to_string(kMostEffectBytes >> 20) +
+             " MB an effect may take";
+    return false;
   }
   return true;
 }

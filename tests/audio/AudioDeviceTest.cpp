@@ -152,16 +152,16 @@ TEST_F(AudioDeviceTest, FilesTheMixerCannotReadGiveNoSound) {
   EXPECT_TRUE(device.Play(nullptr, nullptr).Empty());
 }
 
-/// A WAV file of 16-bit mono samples whose "data" chunk claims dataClaim bytes but holds
-/// dataBytes.
-std::string Wav(std::uint32_t dataClaim, std::size_t dataBytes) {
+/// A WAV file of 16-bit mono samples at rate Hz whose "data" chunk claims dataClaim bytes but
+/// holds dataBytes.
+std::string Wav(std::uint32_t dataClaim, std::size_t dataBytes, std::uint32_t rate = 44100) {
   auto little = [](std::uint32_t v) {
     std::string b(4, '\0');
     for (int i = 0; i < 4; ++i) b[i] = static_cast<char>(v >> (8 * i));
     return b;
   };
   const std::string fmt = std::string("fmt ") + little(16) + std::string("\x01\x00\x01\x00", 4) +
-                          little(44100) + little(88200) + std::string("\x02\x00\x10\x00", 4);
+                          little(rate) + little(rate * 2) + std::string("\x02\x00\x10\x00", 4);
   const std::string data = "data" + little(dataClaim) + std::string(dataBytes, '\x10');
   return "RIFF" + little(static_cast<std::uint32_t>(4 + fmt.size() + data.size())) + "WAVE" +
          fmt + data;
@@ -191,6 +191,30 @@ TEST_F(AudioDeviceTest, AWavFileWhoseChunkClaimsMoreThanTheFileHoldsIsRefused) {
       EXPECT_EQ(device.CreateStream(path, false), nullptr) << c.what;
     }
     if (sound) device.ReleaseSound(sound);
+  }
+}
+
+TEST_F(AudioDeviceTest, AnEffectThatWouldGrowPastItsLimitWhenConvertedIsRefused) {
+  struct Case {
+    std::uint32_t rate;
+    bool loads;
+  };
+  // 15,000 bytes at 1 Hz would become 1.3 GB at the device's rate: the mixer ran out of memory.
+  const Case cases[] = {{8000, true}, {1000, true}, {10, false}, {1, false}};
+  for (const Case& c : cases) {
+    folder.Write("slow.wav", Wav(15000, 15000, c.rate));
+    const std::string path = folder.Prefix() + "slow.wav";
+    AudioSound* sound = device.CreateSound(path, false);
+    EXPECT_EQ(sound != nullptr, c.loads) << c.rate << " Hz: " << device.LastError();
+    if (!c.loads) {
+      EXPECT_NE(device.LastError().find(" MB an effect may take"), std::string::npos)
+          << device.LastError();
+      // Streamed, it is converted a little at a time.
+      AudioSound* stream = device.CreateStream(path, false);
+      EXPECT_NE(stream, nullptr) << c.rate << " Hz: " << device.LastError();
+      device.ReleaseSound(stream);
+    }
+    device.ReleaseSound(sound);
   }
 }
 
