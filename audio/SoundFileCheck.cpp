@@ -83,20 +83,33 @@ bool ChunksHold(const std::string& path, WavSamples& samples, std::string& reaso
   return true;
 }
 
+/// The chunks' sizes, and a format the mixer can play: its stream reader divides by the channel
+/// count and the rate without looking at them first.
+bool WavHolds(const std::string& path, WavSamples& samples, std::string& reason) {
+  if (!ChunksHold(path, samples, reason)) return false;
+  if (samples.hasFormat && samples.channels == 0) {
+    reason = "its format has no channels";
+    return false;
+  }
+  if (samples.hasFormat && samples.rate == 0) {
+    reason = "its format has a sample rate of 0 Hz";
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool SoundFileSizesHold(const std::string& path, std::string& reason) {
   WavSamples samples;
-  return ChunksHold(path, samples, reason);
+  return WavHolds(path, samples, reason);
 }
 
 bool SoundFileSizesHold(const std::string& path, const SoundOutput& output, std::string& reason) {
   WavSamples samples;
-  if (!ChunksHold(path, samples, reason)) return false;
-  // Without both chunks, or with a rate or a channel count of 0, the mixer refuses the file.
-  if (!samples.hasFormat || !samples.hasData || samples.rate == 0 || samples.channels == 0) {
-    return true;
-  }
+  if (!WavHolds(path, samples, reason)) return false;
+  // Without both chunks the mixer refuses the file.
+  if (!samples.hasFormat || !samples.hasData) return true;
   // Compressed formats give their bits per sample too (4 for ADPCM); fewer than one is taken as
   // one, the most samples the bytes could hold.
   const std::uint64_t bits = std::max<std::uint64_t>(samples.bitsPerSample, 1);

@@ -152,15 +152,17 @@ TEST_F(AudioDeviceTest, FilesTheMixerCannotReadGiveNoSound) {
   EXPECT_TRUE(device.Play(nullptr, nullptr).Empty());
 }
 
-/// A WAV file of 16-bit mono samples at rate Hz whose "data" chunk claims dataClaim bytes but
-/// holds dataBytes.
-std::string Wav(std::uint32_t dataClaim, std::size_t dataBytes, std::uint32_t rate = 44100) {
+/// A WAV file of 16-bit samples at rate Hz whose "data" chunk claims dataClaim bytes but holds
+/// dataBytes.
+std::string Wav(std::uint32_t dataClaim, std::size_t dataBytes, std::uint32_t rate = 44100,
+                std::uint16_t channels = 1) {
   auto little = [](std::uint32_t v) {
     std::string b(4, '\0');
     for (int i = 0; i < 4; ++i) b[i] = static_cast<char>(v >> (8 * i));
     return b;
   };
-  const std::string fmt = std::string("fmt ") + little(16) + std::string("\x01\x00\x01\x00", 4) +
+  const std::string fmt = std::string("fmt ") + little(16) + std::string("\x01\x00", 2) +
+                          little(channels).substr(0, 2) +
                           little(rate) + little(rate * 2) + std::string("\x02\x00\x10\x00", 4);
   const std::string data = "data" + little(dataClaim) + std::string(dataBytes, '\x10');
   return "RIFF" + little(static_cast<std::uint32_t>(4 + fmt.size() + data.size())) + "WAVE" +
@@ -215,6 +217,26 @@ TEST_F(AudioDeviceTest, AnEffectThatWouldGrowPastItsLimitWhenConvertedIsRefused)
       device.ReleaseSound(stream);
     }
     device.ReleaseSound(sound);
+  }
+}
+
+TEST_F(AudioDeviceTest, AWavFormatOfNoChannelsOrNoRateIsRefusedForStreamsToo) {
+  // The mixer's stream reader divided by both: the game stopped on a floating-point exception.
+  struct Case {
+    std::uint32_t rate;
+    std::uint16_t channels;
+    const char* reason;
+  };
+  const Case cases[] = {{0, 0, "its format has no channels"},
+                        {44100, 0, "its format has no channels"},
+                        {0, 1, "its format has a sample rate of 0 Hz"}};
+  for (const Case& c : cases) {
+    folder.Write("format.wav", Wav(2000, 2000, c.rate, c.channels));
+    const std::string path = folder.Prefix() + "format.wav";
+    EXPECT_EQ(device.CreateStream(path, false), nullptr) << c.reason;
+    EXPECT_EQ(device.LastError(), c.reason);
+    EXPECT_EQ(device.CreateSound(path, false), nullptr) << c.reason;
+    EXPECT_EQ(device.LastError(), c.reason);
   }
 }
 
