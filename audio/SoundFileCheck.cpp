@@ -29,11 +29,16 @@ std::string ChunkName(const unsigned char* id) {
   return name;
 }
 
+// What the mixer plays: up to 7.1 sound, and no sound file has more than 384 kHz.
+constexpr std::uint32_t kMostChannels = 8;
+constexpr std::uint32_t kMostRate = 384000;
+
 /// What the walk over a WAV file's chunks found of its samples.
 struct WavSamples {
   bool hasFormat = false;
   std::uint32_t channels = 0;
   std::uint32_t rate = 0;
+  std::uint32_t blockAlign = 0;
   std::uint32_t bitsPerSample = 0;
   bool hasData = false;
   std::uint64_t dataBytes = 0;
@@ -72,6 +77,7 @@ bool ChunksHold(const std::string& path, WavSamples& samples, std::string& reaso
       samples.hasFormat = true;
       samples.channels = Little16(format + 2);
       samples.rate = Little32(format + 4);
+      samples.blockAlign = Little16(format + 12);
       samples.bitsPerSample = Little16(format + 14);
     } else if (id == "data" && !samples.hasData) {
       samples.hasData = true;
@@ -84,15 +90,23 @@ bool ChunksHold(const std::string& path, WavSamples& samples, std::string& reaso
 }
 
 /// The chunks' sizes, and a format the mixer can play: its stream reader divides by the channel
-/// count and the rate without looking at them first.
+/// count, the rate and the block size without looking at them first, and keeps the channel count
+/// in a byte.
 bool WavHolds(const std::string& path, WavSamples& samples, std::string& reason) {
   if (!ChunksHold(path, samples, reason)) return false;
-  if (samples.hasFormat && samples.channels == 0) {
-    reason = "its format has no channels";
+  if (!samples.hasFormat) return true;
+  if (samples.channels == 0 || samples.channels > kMostChannels) {
+    reason = "its format has " + std::to_string(samples.channels) + " channels, not 1 to " +
+             std::to_string(kMostChannels);
     return false;
   }
-  if (samples.hasFormat && samples.rate == 0) {
-    reason = "its format has a sample rate of 0 Hz";
+  if (samples.rate == 0 || samples.rate > kMostRate) {
+    reason = "its format has a sample rate of " + std::to_string(samples.rate) + " Hz, not 1 to " +
+             std::to_string(kMostRate);
+    return false;
+  }
+  if (samples.blockAlign == 0) {
+    reason = "its format has blocks of 0 bytes";
     return false;
   }
   return true;

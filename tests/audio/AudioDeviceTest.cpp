@@ -155,7 +155,7 @@ TEST_F(AudioDeviceTest, FilesTheMixerCannotReadGiveNoSound) {
 /// A WAV file of 16-bit samples at rate Hz whose "data" chunk claims dataClaim bytes but holds
 /// dataBytes.
 std::string Wav(std::uint32_t dataClaim, std::size_t dataBytes, std::uint32_t rate = 44100,
-                std::uint16_t channels = 1) {
+                std::uint16_t channels = 1, std::uint16_t blockAlign = 2) {
   auto little = [](std::uint32_t v) {
     std::string b(4, '\0');
     for (int i = 0; i < 4; ++i) b[i] = static_cast<char>(v >> (8 * i));
@@ -163,7 +163,8 @@ std::string Wav(std::uint32_t dataClaim, std::size_t dataBytes, std::uint32_t ra
   };
   const std::string fmt = std::string("fmt ") + little(16) + std::string("\x01\x00", 2) +
                           little(channels).substr(0, 2) +
-                          little(rate) + little(rate * 2) + std::string("\x02\x00\x10\x00", 4);
+                          little(rate) + little(rate * 2) + little(blockAlign).substr(0, 2) +
+                          std::string("\x10\x00", 2);
   const std::string data = "data" + little(dataClaim) + std::string(dataBytes, '\x10');
   return "RIFF" + little(static_cast<std::uint32_t>(4 + fmt.size() + data.size())) + "WAVE" +
          fmt + data;
@@ -220,18 +221,24 @@ TEST_F(AudioDeviceTest, AnEffectThatWouldGrowPastItsLimitWhenConvertedIsRefused)
   }
 }
 
-TEST_F(AudioDeviceTest, AWavFormatOfNoChannelsOrNoRateIsRefusedForStreamsToo) {
-  // The mixer's stream reader divided by both: the game stopped on a floating-point exception.
+TEST_F(AudioDeviceTest, AWavFormatTheMixerCannotPlayIsRefusedForStreamsToo) {
+  // The mixer's stream reader divided by the channel count (kept in a byte: 44032 is 0 there),
+  // the rate and the block size: the game stopped on a floating-point exception.
   struct Case {
     std::uint32_t rate;
     std::uint16_t channels;
+    std::uint16_t blockAlign;
     const char* reason;
   };
-  const Case cases[] = {{0, 0, "its format has no channels"},
-                        {44100, 0, "its format has no channels"},
-                        {0, 1, "its format has a sample rate of 0 Hz"}};
+  const Case cases[] = {
+      {0, 0, 2, "its format has 0 channels, not 1 to 8"},
+      {44100, 44032, 2, "its format has 44032 channels, not 1 to 8"},
+      {0, 1, 2, "its format has a sample rate of 0 Hz, not 1 to 384000"},
+      {4000000000u, 1, 2, "its format has a sample rate of 4000000000 Hz, not 1 to 384000"},
+      {44100, 1, 0, "its format has blocks of 0 bytes"},
+  };
   for (const Case& c : cases) {
-    folder.Write("format.wav", Wav(2000, 2000, c.rate, c.channels));
+    folder.Write("format.wav", Wav(2000, 2000, c.rate, c.channels, c.blockAlign));
     const std::string path = folder.Prefix() + "format.wav";
     EXPECT_EQ(device.CreateStream(path, false), nullptr) << c.reason;
     EXPECT_EQ(device.LastError(), c.reason);
