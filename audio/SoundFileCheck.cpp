@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <fstream>
+
+#include "engine/Printable.h"
 
 namespace {
 std::uint32_t Little16(const unsigned char* p) {
@@ -13,20 +14,6 @@ std::uint32_t Little16(const unsigned char* p) {
 std::uint32_t Little32(const unsigned char* p) {
   return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
          static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
-}
-
-std::string ChunkName(const unsigned char* id) {
-  std::string name;
-  for (int i = 0; i < 4; ++i) {
-    char hex[5];
-    if (id[i] >= 0x20 && id[i] < 0x7f && id[i] != '\\' && id[i] != '"') {
-      name += static_cast<char>(id[i]);
-    } else {
-      std::snprintf(hex, sizeof hex, "\\x%02x", id[i]);
-      name += hex;
-    }
-  }
-  return name;
 }
 
 // What the mixer plays: up to 7.1 sound, and no sound file has more than 384 kHz.
@@ -65,7 +52,8 @@ bool ChunksHold(const std::string& path, WavSamples& samples, std::string& reaso
     const std::streamoff length = Little32(chunk + 4);
     const std::streamoff left = size - at - 8;
     if (length > left) {
-      reason = "its \"" + ChunkName(chunk) + "\" chunk claims " + std::to_string(length) +
+      reason = "its \"" + Printable(std::string(reinterpret_cast<char*>(chunk), 4)) +
+               "\" chunk claims " + std::to_string(length) +
                " bytes where the file has " + std::to_string(left) + " left";
       return false;
     }

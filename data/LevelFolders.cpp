@@ -41,6 +41,11 @@ bool FolderWritable(const std::string& path) {
   return (seen.st_mode & S_IWOTH) != 0;
 }
 
+std::string FolderToWrite(const std::string& folder) {
+  if (FolderWritable(folder) || !EnsureFolder(UserDataFolder())) return folder;
+  return UserDataFolder();
+}
+
 bool LevelFolderWritable() { return FolderWritable(kLevelFolder); }
 
 bool LevelsSavedForUser() { return !LevelFolderWritable(); }

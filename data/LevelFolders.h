@@ -13,6 +13,10 @@ bool LevelFolderWritable();
 /// folder's own mode bits, even for root, so a folder made read-only is treated as installed
 /// whoever runs the game.
 bool FolderWritable(const std::string& path);
+/// Where a file the game writes into folder goes: folder itself while this process may write it
+/// (see FolderWritable), else the user's data folder, made if missing. When that cannot be made
+/// (its line is printed) folder is kept, and the write says why it fails.
+std::string FolderToWrite(const std::string& folder);
 /// The user's copy of level name when the asset tree is read-only and that copy exists; else
 /// empty (read the asset tree's own file).
 std::string UserLevelOverride(const std::string& name);

@@ -4,7 +4,6 @@
 #include <imgui_internal.h>
 
 #include "data/LevelFolders.h"
-#include "data/UserFolders.h"
 #include "editor/EditorDrag.h"
 #include "editor/EditorEdits.h"
 #include "editor/EditorInput.h"
@@ -199,10 +198,13 @@ void HImGui::UpdateOverlay(float dt) {
   if (OverlayShown() && !settingsRead) {
     settingsRead = true;
     // An installed game's asset tree is not the player's to write.
-    if (settingsFile && settingsFile == std::string(kEditorSettingsFile) &&
-        !FolderWritable("Source Files/Assets") && EnsureFolder(UserDataFolder())) {
-      settingsPath = UserDataFolder() + "/imgui.ini";
-      settingsFile = settingsPath.c_str();
+    if (settingsFile && settingsFile == std::string(kEditorSettingsFile)) {
+      const std::string assets = "Source Files/Assets";
+      const std::string folder = FolderToWrite(assets);
+      if (folder != assets) {
+        settingsPath = folder + "/imgui.ini";
+        settingsFile = settingsPath.c_str();
+      }
     }
     if (settingsFile) {
       // ImGui writes the layout back at the end: not over a folder, nor into a pipe, whose open

@@ -7,7 +7,6 @@
 #include <iostream>
 
 #include "data/LevelFolders.h"
-#include "data/UserFolders.h"
 #include "engine/Engine.h"
 #include "graphics/FrameReadback.h"
 #include "graphics/GLContext.h"
@@ -366,8 +365,8 @@ void Graphics::SaveScreenshot() {
   ReadWindowPixels(width, height, image);
   // Beside the game, unless that folder is not the player's to write (an installed game): then in
   // the user's data folder.
-  std::string folder;
-  if (!FolderWritable(".") && EnsureFolder(UserDataFolder())) folder = UserDataFolder() + "/";
+  const std::string where = FolderToWrite(".");
+  const std::string folder = where == "." ? std::string() : where + "/";
   for (int n = 1; n < 100000; ++n) {
     const std::string path = folder + "screenshot-" + std::to_string(n) + ".png";
     // Looked at, not opened: a pipe of that name would keep the open waiting.

@@ -88,8 +88,8 @@ void Model::LoadTexture(const std::string& imagePath, const char* animationPath)
 }
 
 void Model::ReadImageSize(const std::string& imagePath) {
-  // Without a context only the size (for the animation's frames) and the opacity matter; no
-  // texture is kept.
+  // Without a context only the size matters (for the animation's frames), and no texture is kept;
+  // the file is still decoded whole, so a damaged image is refused as it is with a window.
   const ImageInfo& info = SharedImageInfoCache().Read(imagePath);
   if (!info.decoded) return;
   imageWidth = info.width;
