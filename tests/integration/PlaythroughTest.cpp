@@ -57,10 +57,10 @@ Rgb WorldPixel(const FrameImage& image, float x, float y) {
   return {image.rgba[at], image.rgba[at + 1], image.rgba[at + 2]};
 }
 
-/// The share (0 ... 1) of the pixels of the world rectangle around (x, y), half sizes hx, hy,
-/// for which test holds.
+/// The share (0 ... 1) of the points of the world rectangle around (x, y), half sizes hx, hy,
+/// sampled about every 20 pixels of image, for which test(wx, wy) holds.
 template <typename Test>
-float Share(const FrameImage& image, float x, float y, float hx, float hy, Test test) {
+float SampledShare(const FrameImage& image, float x, float y, float hx, float hy, Test test) {
   int all = 0;
   int hits = 0;
   const float stepX = 20.0f / static_cast<float>(image.width);
@@ -68,10 +68,17 @@ float Share(const FrameImage& image, float x, float y, float hx, float hy, Test 
   for (float wy = y - hy; wy <= y + hy; wy += stepY) {
     for (float wx = x - hx; wx <= x + hx; wx += stepX) {
       ++all;
-      hits += test(WorldPixel(image, wx, wy)) ? 1 : 0;
+      hits += test(wx, wy) ? 1 : 0;
     }
   }
   return all ? static_cast<float>(hits) / static_cast<float>(all) : 0.0f;
+}
+
+/// The share of the pixels of the world rectangle whose colour passes test.
+template <typename Test>
+float Share(const FrameImage& image, float x, float y, float hx, float hy, Test test) {
+  return SampledShare(image, x, y, hx, hy,
+                      [&](float wx, float wy) { return test(WorldPixel(image, wx, wy)); });
 }
 
 // Hues rather than exact colours: every sprite but a screen's backdrop is drawn with a breathing
@@ -89,19 +96,11 @@ bool Panel(const Rgb& c) { return c.r < 80 && c.g < 80 && c.b < 110; }
 
 /// The share of the pixels of the world rectangle that differ clearly between two frames.
 float Changed(const FrameImage& a, const FrameImage& b, float x, float y, float hx, float hy) {
-  int all = 0;
-  int changed = 0;
-  const float stepX = 20.0f / static_cast<float>(a.width);
-  const float stepY = 20.0f / static_cast<float>(a.height);
-  for (float wy = y - hy; wy <= y + hy; wy += stepY) {
-    for (float wx = x - hx; wx <= x + hx; wx += stepX) {
-      const Rgb p = WorldPixel(a, wx, wy);
-      const Rgb q = WorldPixel(b, wx, wy);
-      ++all;
-      changed += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 60 ? 1 : 0;
-    }
-  }
-  return all ? static_cast<float>(changed) / static_cast<float>(all) : 0.0f;
+  return SampledShare(a, x, y, hx, hy, [&](float wx, float wy) {
+    const Rgb p = WorldPixel(a, wx, wy);
+    const Rgb q = WorldPixel(b, wx, wy);
+    return std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 60;
+  });
 }
 
 /// Each arena's sky over the top of the canvas.
